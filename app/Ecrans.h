@@ -1,0 +1,3 @@
+#pragma once
+// Makes every working screen loadable by its name.
+void EnregistreEcrans();

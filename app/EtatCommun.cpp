@@ -1,0 +1,9 @@
+#include "app/EtatCommun.h"
+
+namespace {
+EtatCommun etat;
+}
+
+EtatCommun& Etat() { return etat; }
+
+void RemetEtatAZero() { etat = EtatCommun{}; }

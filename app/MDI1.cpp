@@ -1,0 +1,150 @@
+#include "app/MDI1.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <cmath>
+
+#include "app/EtatCommun.h"
+#include "app/Texte1252.h"
+#include "app/MenusMDI1.h"
+#include "app/ModuleCommun.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Echelle.h"
+#include "ui/Texte.h"
+
+namespace {
+MDI1* instance = nullptr;
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QAction* Item(QMenu* menu, const QString& nom, int indice, const QString& libelle) {
+    QAction* action = menu->addAction(libelle);
+    action->setObjectName(ui::NomIndice(nom, indice));
+    return action;
+}
+
+QMenu* Menu(QMenuBar* barre, const QString& nom, const QString& libelle) {
+    QMenu* menu = barre->addMenu(libelle);
+    menu->setObjectName(nom);
+    menu->menuAction()->setObjectName(nom);
+    return menu;
+}
+}  // namespace
+
+MDI1& MDI1::Instance() {
+    if (!instance) {
+        instance = new MDI1();
+        // The load runs once the window exists, so procedures it calls find it.
+        instance->MDIForm_Load();
+    }
+    return *instance;
+}
+
+bool MDI1::Existe() { return instance != nullptr; }
+
+void MDI1::Detruit() {
+    ui::Ecrans::DechargeTout();
+    delete instance;
+    instance = nullptr;
+    ui::Ecrans::DefinitZone(nullptr);
+}
+
+MDI1::MDI1() {
+    setObjectName("MDI1");
+    setWindowTitle("QUOBEL ");
+    zone_ = new QWidget(this);
+    zone_->setObjectName("zone");
+    zone_->setBackgroundRole(QPalette::Dark);
+    zone_->setAutoFillBackground(true);
+    setCentralWidget(zone_);
+    ui::Ecrans::DefinitZone(zone_);
+    CreeMenus();
+    CreeImagesCachees();
+    BrancheMenusMDI1(*this);
+}
+
+void MDI1::CreeMenus() {
+    QMenuBar* barre = menuBar();
+    quitte = Menu(barre, "quitte", T("&Quitter"));
+    quitter = {Item(quitte, "quitter", 0, T("&Redémarrer le logiciel")),
+               Item(quitte, "quitter", 1, T("&Quitter le logiciel"))};
+
+    lecons = Menu(barre, T("Leçons"), T("&Leçons"));
+    const char* activites[9] = {
+        "Activité 1: Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
+        "Activité 3 : Associer un dessin à un mot",  "Activité 4 : Associer un dessin à un mot",
+        "Activité 5 : Trouver le mot qui manque",    "Activité 6 : Choisir la meilleure phrase",
+        "Activité 7 :Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
+        "Activité 9 : Écrire les mots illustrés"};
+    for (int i = 0; i < 9; ++i) activite.push_back(Item(lecons, T("activité"), i, T(activites[i])));
+
+    bilan = Menu(barre, "bilan", T("&Bilan"));
+
+    gestionnaire = Menu(barre, "gestionnaire", T("&Gestionnaire"));
+    const char* outils[9] = {"&Inscrire des utilisateurs", "&Supprimer des inscriptions",
+                             "&Modifier des inscriptions", "&Afficher les résultats ",
+                             "-",
+                             "Modifier les &paramètres de gestion", "Modifier le contenu des &leçons",
+                             "Modifier la sé&quence des leçons", "Modifier le m&ot de passe"};
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4) {
+            QAction* separateur = gestionnaire->addSeparator();
+            separateur->setObjectName(ui::NomIndice("gestion", 4));
+            gestion.push_back(separateur);
+        } else if (i == 6) {
+            sousMenuTaches = gestionnaire->addMenu(T(outils[i]));
+            sousMenuTaches->menuAction()->setObjectName(ui::NomIndice("gestion", 6));
+            gestion.push_back(sousMenuTaches->menuAction());
+        } else {
+            gestion.push_back(Item(gestionnaire, "gestion", i, T(outils[i])));
+        }
+    }
+    const char* taches[9] = {
+        "Activité 1 : Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
+        "Activité 3 : Associer un dessin à un mot",   "Activité 4 : Associer un dessin à un mot",
+        "Activité 5 : Trouver le mot qui manque",     "Activité 6 : Choisir la meilleur phrase",
+        "Activité 7 : Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
+        "Activité 9 : Écrire les mots illustrés"};
+    for (int i = 0; i < 9; ++i) tache.push_back(Item(sousMenuTaches, T("tâche"), i, T(taches[i])));
+
+    info = Menu(barre, "info", T("&Informations"));
+    infor = {Item(info, "infor", 0, T("É&diteur")), Item(info, "infor", 1, T("&Guide"))};
+
+    aide = Menu(barre, "aide", T("&Aide"));
+    total = Menu(barre, "total", QString());
+    total->menuAction()->setVisible(false);
+}
+
+void MDI1::CreeImagesCachees() {
+    for (int i = 0; i < 2; ++i) {
+        auto* boite = new ui::BoiteImage(this, ui::NomIndice("image2", i));
+        boite->hide();
+        image2.push_back(boite);
+    }
+    image2[0]->setFont(ui::PoliceSansEchelle("Arial", 7.5, true));
+    Image5 = new ui::BoiteImage(this, "Image5");
+    Image5->hide();
+}
+
+void MDI1::MDIForm_Load() {
+    ModuleCommun::InitialiseSession();
+    EtatCommun& e = Etat();
+    ModuleCommun::CalculeEchelles(ui::TailleEcran().width(), ui::TwipsParPixel());
+    setGeometry(0, 0, ui::Pixels(9600), ui::Pixels(7200));
+    e.EcranCourant = 0;
+    // The holding and working boxes come into being with the load.
+    for (int i = 2; i < 4; ++i) {
+        auto* boite = new ui::BoiteImage(this, ui::NomIndice("image2", i));
+        boite->hide();
+        image2.push_back(boite);
+    }
+}
+
+void MDI1::Montre() {
+    if (!isVisible()) showMaximized();
+}
+
+void MDI1::closeEvent(QCloseEvent* evenement) {
+    evenement->accept();
+    MDIForm_QueryUnload();
+}

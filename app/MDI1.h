@@ -1,0 +1,60 @@
+#pragma once
+// The main window: the menu bar, the workspace where every working screen is
+// a child, and the hidden picture boxes the screens share.
+
+#include <QMainWindow>
+#include <QMenu>
+
+#include "ui/BoiteImage.h"
+#include "ui/Controles.h"
+
+class MDI1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The main window, created (hidden, its load run) the first time it is needed.
+    static MDI1& Instance();
+    static bool Existe();
+    // Forgets the window (tests start each case from a fresh one).
+    static void Detruit();
+
+    // The user or the system closes the window: save, summary, quit.
+    void MDIForm_QueryUnload();
+
+    // Shows the window maximised, as loading a child into it does.
+    void Montre();
+    QWidget* zone() const { return zone_; }
+
+    // Menus and items, named as the program names them.
+    QMenu* quitte = nullptr;
+    ui::TableauControles<QAction> quitter;
+    QMenu* lecons = nullptr;
+    ui::TableauControles<QAction> activite;
+    QMenu* bilan = nullptr;
+    QMenu* gestionnaire = nullptr;
+    ui::TableauControles<QAction> gestion;
+    QMenu* sousMenuTaches = nullptr;
+    ui::TableauControles<QAction> tache;
+    QMenu* info = nullptr;
+    ui::TableauControles<QAction> infor;
+    QMenu* aide = nullptr;
+    QMenu* total = nullptr;
+
+    // Hidden picture boxes: right mark, wrong mark, holding box, working box.
+    ui::TableauControles<ui::BoiteImage> image2;
+    ui::BoiteImage* Image5 = nullptr;
+
+signals:
+    // Emitted by the menus; the handlers are connected where they are built.
+    void MenuClique(QAction* item);
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    MDI1();
+    void MDIForm_Load();
+    void CreeMenus();
+    void CreeImagesCachees();
+
+    QWidget* zone_ = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "data/Chargement.h"
+
+// Placeholders until the picture banks and the word list are loaded.
+bool ChargeBanquesDessins() { return true; }
+bool ChargeDictionnaires(std::string&) { return true; }

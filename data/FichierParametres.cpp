@@ -1,0 +1,7 @@
+#include "data/FichierParametres.h"
+
+#include "app/EtatCommun.h"
+
+// Placeholder until the settings file is read: no settings, first run.
+void LitParametres(const std::string&) { Etat().CodeEtat = 1; }
+void EcritParametres(const std::string&) { Etat().CodeEtat = 1; }

@@ -1,0 +1,9 @@
+#pragma once
+// The settings file "defaut" and its copy: the pupils' folder and six options.
+
+#include <string>
+
+// Reads the settings at chemin into ParametresGestion; CodeEtat 0 read, 1 failed.
+void LitParametres(const std::string& chemin);
+// Writes ParametresGestion to chemin; CodeEtat 0 written, 1 failed.
+void EcritParametres(const std::string& chemin);

@@ -1,0 +1,107 @@
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/EtatCommun.h"
+#include "app/MDI1.h"
+#include "app/Texte1252.h"
+#include "app/depart.h"
+#include "tests/support/Support.h"
+#include "ui/Horloge.h"
+#include "ui/Messages.h"
+
+namespace {
+
+class Depart : public test::ProgrammeTest {};
+
+TEST(DelaiSecondTop, KeepsTheStartScreenAbout5Point5Seconds) {
+    struct Cas {
+        double ecoulees;
+        int delai;
+    };
+    const Cas cas[] = {
+        {0.5, 4000},    // 5000 is capped at 4000
+        {2.0, 3500},    {5.4985, 2},  // 1.5 ms rounds to 2: kept
+        {5.4995, 50},   // 0.5 rounds to 0, below 2
+        {6.0, 50},      // started late: 50 ms
+    };
+    for (const Cas& c : cas) EXPECT_EQ(depart::DelaiSecondTop(c.ecoulees), c.delai) << c.ecoulees;
+}
+
+TEST_F(Depart, MissingLessonFileStopsWithItsFullPath) {
+    test::CopieDonnees donnees;
+    donnees.Supprime("activite.5QB");
+    donnees.Supprime("activite.6QB");
+    auto* ecran = new depart();
+    EXPECT_FALSE(ecran->Form_Load());
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    const auto& boite = ui::MessagesTest::Montres().front();
+    // The first missing file is named; the ones after it are not checked.
+    EXPECT_EQ(VersUtf8(boite.texte),
+              "Le fichier «" + donnees.dossier() + "Activite.5QB» est absent ou défectueux.");
+    EXPECT_EQ(boite.titre, "Message");
+    EXPECT_EQ(boite.icone, ui::Icone::Exclamation);
+    EXPECT_TRUE(ui::ProgrammeTermine());
+    EXPECT_FALSE(ecran->Minuterie1->isEnabled());
+}
+
+TEST_F(Depart, FileNamesMatchWithoutLetterCase) {
+    test::CopieDonnees donnees;
+    QFile::rename(donnees.chemin() + "/donnee.dic", donnees.chemin() + "/DONNEE.DIC");
+    auto* ecran = new depart();
+    EXPECT_TRUE(ecran->Form_Load());
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+}
+
+TEST_F(Depart, TwoTicksThenTheFirstRunText) {
+    test::CopieDonnees donnees;
+    auto* ecran = new depart();
+    ASSERT_TRUE(ecran->Form_Load());
+    EXPECT_EQ(Etat().CheminMotPasse, donnees.dossier() + "motpasse");
+    EXPECT_EQ(ecran->Minuterie1->interval(), 1);
+
+    ui::Horloge::Avance(1);  // first tick: loads, then waits for the rest of the 5.5 s
+    EXPECT_EQ(ecran->Minuterie1->interval(), 4000);
+    EXPECT_TRUE(ecran->Etiquette4->isVisible());
+
+    ui::Horloge::Avance(3999);
+    EXPECT_FALSE(ecran->Commande1->isVisible());
+    ui::Horloge::Avance(1);  // second tick: no settings, first run
+    EXPECT_EQ(Etat().ModeGestion, -99);
+    EXPECT_EQ(Etat().DossierEleves, donnees.dossier());
+    EXPECT_EQ(Etat().Critere, 2);
+    EXPECT_EQ(Etat().MenuLecons, -1);
+    EXPECT_FALSE(ecran->Minuterie1->isEnabled());
+    EXPECT_FALSE(ecran->Etiquette4->isVisible());
+    EXPECT_TRUE(ecran->Forme1->isVisible());
+    EXPECT_TRUE(ecran->Commande1->isVisible());
+    EXPECT_TRUE(ecran->Etiquette1->text().startsWith(
+        QString::fromUtf8("Comme vous utilisez ce logiciel pour la première fois")));
+    EXPECT_TRUE(ecran->Etiquette1->text().endsWith("\r\n\r\nVous pourrez toujours modifier ces choix."));
+    test::Capture(ecran, "depart-premiere-utilisation");
+
+    ecran->Commande1->click();
+    EXPECT_TRUE(MDI1::Instance().isVisible());
+    EXPECT_FALSE(ui::ProgrammeTermine());
+}
+
+TEST_F(Depart, StartScreenLaidOutAtTheLayoutScale) {
+    test::CopieDonnees donnees;
+    auto* ecran = new depart();
+    ASSERT_TRUE(ecran->Form_Load());
+    const double echelle = Etat().EchelleTaille;
+    EXPECT_GE(echelle, 1.0);
+    EXPECT_DOUBLE_EQ(Etat().EchellePosition, echelle * Etat().FacteurPolice);
+    EXPECT_EQ(ecran->Dessin1->width(), static_cast<int>(std::lrint(9900 * echelle / 15)));
+    EXPECT_EQ(ecran->Label1->text(), QString::fromUtf8("logiciel pour l'apprentissage de la lecture et de l'orthographe"));
+    test::Capture(ecran, "depart");
+}
+
+TEST_F(Depart, ClosingTheStartScreenEndsTheProgram) {
+    test::CopieDonnees donnees;
+    auto* ecran = new depart();
+    ASSERT_TRUE(ecran->Form_Load());
+    ecran->close();
+    EXPECT_TRUE(ui::ProgrammeTermine());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "app/EtatCommun.h"
+#include "app/MDI1.h"
+#include "app/ModuleCommun.h"
+#include "app/Texte1252.h"
+#include "tests/support/Support.h"
+#include "ui/Horloge.h"
+#include "ui/Messages.h"
+#include "ui/Texte.h"
+
+namespace {
+
+using namespace ModuleCommun;
+
+class Session : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        InitialiseSession();
+    }
+    // Marks lesson `lecon` of activity `activite` done with `note`.
+    static void Fait(int activite, int lecon, int note) {
+        Etat().Resultats[activite][lecon - 1] = static_cast<char>(48 + note);
+    }
+};
+
+TEST_F(Session, InitialiseSessionStartsAfresh) {
+    EtatCommun& e = Etat();
+    e.NomEleve = "DUPONT";
+    e.EleveIdentifie = 1;
+    e.LeconsDuJour = 3;
+    e.Activite = 4;
+    e.NiveauAccorde = 2;
+    e.Reprise = -1;
+    InitialiseSession();
+    EXPECT_EQ(e.NomEleve, "");
+    EXPECT_EQ(e.EleveIdentifie, 0);
+    EXPECT_EQ(e.ActivitesChoisies, "NUL");
+    EXPECT_EQ(e.LeconsDuJour, 0);
+    EXPECT_EQ(e.Note, 100);
+    EXPECT_EQ(e.RepriseEleve, -1);
+    EXPECT_EQ(e.Resultats[1], std::string(100, '#'));
+    EXPECT_EQ(e.Resultats[10], std::string(100, '#'));
+    EXPECT_EQ(e.TitreMessage, "Message");
+    EXPECT_EQ(e.FinLigne, "\r\n");
+    EXPECT_EQ(e.CouleurFond, 0x00C0C000u);
+    EXPECT_EQ(e.NomsActivites[8], Cp1252("Écrire les mots illustrés."));
+    EXPECT_EQ(e.Determinants.size(), 32u * 6u);
+    EXPECT_EQ(e.DossierDonnees.back(), '/');
+    // Left alone: the activity, the level granted.
+    EXPECT_EQ(e.Activite, 4);
+    EXPECT_EQ(e.NiveauAccorde, 2);
+}
+
+TEST_F(Session, RemiseAZeroLeconForgetsAPupilUnlessHeChoosesHisLessons) {
+    for (const std::string activites : {"0", "12", "NUL"}) {
+        EtatCommun& e = Etat();
+        e.ActivitesChoisies = activites;
+        e.EleveIdentifie = 1;
+        e.NomEleve = "MARTIN";
+        e.PrenomEleve = "LEA";
+        e.ListeLecons = "AeAf";
+        e.RangListe = 1;
+        e.Activite = 3;
+        e.NumeroLecon = 5;
+        e.CheminFichierEleve = "/x/LEAMMAR.AAA";
+        e.DessinsFiche = 4;
+        RemiseAZeroLecon();
+        const bool garde = activites == "0";
+        EXPECT_EQ(e.EleveIdentifie, garde ? 1 : 0) << activites;
+        EXPECT_EQ(e.NomEleve, garde ? "MARTIN" : "") << activites;
+        EXPECT_EQ(e.ActivitesChoisies, garde ? "0" : "NUL") << activites;
+        EXPECT_EQ(e.ListeLecons, "");
+        EXPECT_EQ(e.RangListe, 0);
+        EXPECT_EQ(e.Activite, 0);
+        EXPECT_EQ(e.NumeroLecon, 0);
+        EXPECT_EQ(e.BilanEleve, 1);
+        EXPECT_EQ(e.CheminFichierEleve, "/x/LEAMMAR.AAA");
+        EXPECT_EQ(e.DessinsFiche, 4);
+    }
+}
+
+TEST_F(Session, TitreFenetre) {
+    struct Cas {
+        const char* prenom;
+        int activite;
+        int lecon;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"ANNA", 3, 12, "ANNA -- QUOBEL -- Activité 3 : Associer un mot à un dessin. -- Leçon 12"},
+        {"A", 3, 12, "QUOBEL -- Activité 3 : Associer un mot à un dessin. -- Leçon 12"},
+        {"LEO", 0, 7, "LEO -- QUOBEL -- Leçon 7"},
+    };
+    for (const Cas& c : cas) {
+        Etat().PrenomEleve = c.prenom;
+        Etat().Activite = c.activite;
+        Etat().NumeroLecon = c.lecon;
+        TitreFenetre();
+        EXPECT_EQ(MDI1::Instance().windowTitle(), QString::fromUtf8(c.attendu));
+    }
+}
+
+TEST_F(Session, AfficheTotalCountsPositionsOneTo99) {
+    QMenu* total = MDI1::Instance().total;
+    EXPECT_FALSE(total->menuAction()->isVisible());
+
+    Fait(2, 5, 80);
+    AfficheTotal();
+    EXPECT_TRUE(total->menuAction()->isVisible());
+    EXPECT_EQ(total->title(), QString(75, ' ') + QString::fromUtf8("Total : 1 leçon"));
+
+    Fait(2, 6, 100);
+    Fait(9, 99, 0);
+    Etat().Resultats[10][99] = 'Z';  // position 100 never counts
+    AfficheTotal();
+    EXPECT_EQ(total->title(), QString(75, ' ') + QString::fromUtf8("Total : 3 leçons"));
+
+    Etat().Resultats[4] = std::string(97, '#');  // two missing positions count as done
+    EXPECT_EQ(NombreLeconsFaites(), 5);
+}
+
+TEST_F(Session, ActiveMenuBilanFollowsTheResults) {
+    ActiveMenuBilan();
+    EXPECT_FALSE(MDI1::Instance().bilan->isEnabled());
+    Fait(10, 100, 50);
+    ActiveMenuBilan();
+    EXPECT_TRUE(MDI1::Instance().bilan->isEnabled());
+}
+
+TEST_F(Session, MessageBilanTextsAndHalfToEvenMean) {
+    struct Cas {
+        int lecons;
+        int total;
+        int faites;  // lessons done in all
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {1, 80, 1, "Aujourd'hui, tu as terminé 1 leçon.\r\n\r\nTu as obtenu 80 sur 100."},
+        {2, 145, 2, "Aujourd'hui, tu as terminé 2 leçons.\r\n\r\nTu as obtenu 72 sur 100."},
+        {2, 147, 2, "Aujourd'hui, tu as terminé 2 leçons.\r\n\r\nTu as obtenu 74 sur 100."},
+        {2, 147, 5,
+         "Aujourd'hui, tu as terminé 2 leçons.\r\n\r\nTu as obtenu 74 sur 100.\r\n\r\n"
+         "Depuis le début, tu as fait 5 leçons différentes."},
+        {1, 60, 1, "Aujourd'hui, tu as terminé 1 leçon.\r\n\r\nTu as obtenu 60 sur 100."},
+    };
+    for (const Cas& c : cas) {
+        InitialiseSession();
+        for (int k = 1; k <= c.faites; ++k) Fait(1, k, 90);
+        Etat().LeconsDuJour = c.lecons;
+        Etat().TotalNotesDuJour = c.total;
+        ui::MessagesTest::Efface();
+        MessageBilan();
+        ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+        const auto& boite = ui::MessagesTest::Montres().front();
+        EXPECT_EQ(VersUtf8(boite.texte), c.attendu);
+        EXPECT_EQ(boite.titre, "BILAN");
+        EXPECT_EQ(boite.icone, ui::Icone::Exclamation);
+        EXPECT_EQ(Etat().LeconsDuJour, 0);
+        EXPECT_EQ(Etat().TotalNotesDuJour, 0);
+    }
+}
+
+TEST_F(Session, NoSummaryWithoutALessonToday) {
+    Fait(1, 1, 90);
+    Fait(1, 2, 90);
+    MessageBilan();
+    QuitteLogiciel();
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    EXPECT_TRUE(ui::ProgrammeTermine());
+}
+
+TEST_F(Session, ChoisitPoliceFallsBackOnArial) {
+    int indice = -1;
+    Etat().Graphie = -1;
+    ChoisitPolice(indice, true);
+    // No AvantGarde font on this system: Arial (or its metric twin).
+    EXPECT_EQ(indice, 3);
+    EXPECT_EQ(Etat().PoliceEcran, "Arial");
+    Etat().Graphie = 0;
+    ChoisitPolice(indice, false);
+    EXPECT_EQ(indice, 3);
+    ChoisitPolice(indice, true);
+    EXPECT_EQ(indice, 3);
+}
+
+TEST(Echelles, ScalingExamples) {
+    struct Cas {
+        double largeur;
+        double twips;
+        double taille;
+        double police;
+    };
+    const Cas cas[] = {
+        {800, 15, 1.25, 1.0},  // small fonts
+        {800, 12, 1.0, 1.25},  // large fonts
+        {640, 15, 1.0, 1.0},   {1920, 15, 3.0, 1.0},
+        {5000, 15, 3.2, 1.0},  // very wide: stops at 3.2
+        {320, 15, 1.0, 1.0},   // never below 1
+    };
+    for (const Cas& c : cas) {
+        ModuleCommun::CalculeEchelles(c.largeur, c.twips);
+        EXPECT_DOUBLE_EQ(Etat().EchelleTaille, c.taille) << c.largeur << " " << c.twips;
+        EXPECT_DOUBLE_EQ(Etat().FacteurPolice, c.police) << c.largeur << " " << c.twips;
+    }
+}
+
+}  // namespace

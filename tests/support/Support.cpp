@@ -1,0 +1,51 @@
+#include "tests/support/Support.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QWidget>
+
+#include "app/EtatCommun.h"
+#include "app/MDI1.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Horloge.h"
+#include "ui/Messages.h"
+
+namespace test {
+
+QString DossierDonneesLivre() { return QStringLiteral(QUOBEL_SOURCE_DIR "/donnees"); }
+
+void RemetProgrammeAZero() {
+    ui::Ecrans::DechargeTout();
+    MDI1::Detruit();
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) fenetre->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RemetEtatAZero();
+    ui::MessagesTest::Efface();
+    ui::Horloge::ActiveHorlogeTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    ui::OublieFinProgramme();
+}
+
+CopieDonnees::CopieDonnees() : ancien_(QDir::currentPath()) {
+    QDirIterator fichiers(DossierDonneesLivre(), QDir::Files);
+    while (fichiers.hasNext()) {
+        fichiers.next();
+        QFile::copy(fichiers.filePath(), QDir(dossier_.path()).filePath(fichiers.fileName()));
+    }
+    QDir::setCurrent(dossier_.path());
+}
+
+CopieDonnees::~CopieDonnees() { QDir::setCurrent(ancien_); }
+
+std::string CopieDonnees::dossier() const { return dossier_.path().toStdString() + "/"; }
+
+void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(dossier_.path()).filePath(nom)); }
+
+void Capture(QWidget* widget, const QString& nom) {
+    const QByteArray dossier = qgetenv("QUOBEL_CAPTURES");
+    if (dossier.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(dossier));
+    widget->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom + ".png"));
+}
+
+}  // namespace test

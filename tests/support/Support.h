@@ -1,0 +1,45 @@
+#pragma once
+// What every test shares: a fresh program state, the test clock, scripted
+// message boxes and a private copy of the shipped data folder.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace test {
+
+// The shipped data folder of the sources.
+QString DossierDonneesLivre();
+
+// Puts the whole program back to its start: state, screens, main window,
+// clock (at 10:00 on a school day), boxes, the end marker.
+void RemetProgrammeAZero();
+
+// A private copy of the shipped data folder, made current while it lives.
+class CopieDonnees {
+public:
+    CopieDonnees();
+    ~CopieDonnees();
+    QString chemin() const { return dossier_.path(); }
+    // The folder with the program's trailing slash, as Windows-1252.
+    std::string dossier() const;
+    void Supprime(const QString& nom) const;
+
+private:
+    QTemporaryDir dossier_;
+    QString ancien_;
+};
+
+// Base fixture: resets the program before and after each test.
+class ProgrammeTest : public ::testing::Test {
+protected:
+    void SetUp() override { RemetProgrammeAZero(); }
+    void TearDown() override { RemetProgrammeAZero(); }
+};
+
+// Saves a widget as a PNG for a person to look at (QUOBEL_CAPTURES names the folder).
+void Capture(class QWidget* widget, const QString& nom);
+
+}  // namespace test

@@ -1,0 +1,89 @@
+#include "ui/BoiteImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace ui {
+
+BoiteImage::BoiteImage(QWidget* parent, const QString& nom) : QWidget(parent) {
+    setObjectName(nom);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    RefaitImage();
+}
+
+void BoiteImage::DefinitPicture(const QImage& image) {
+    picture_ = image;
+    RefaitImage();
+}
+
+void BoiteImage::DefinitEtirement(bool etire) {
+    etire_ = etire;
+    RefaitImage();
+}
+
+void BoiteImage::DefinitCouleurFond(const QColor& couleur) {
+    fond_ = couleur;
+    RefaitImage();
+}
+
+void BoiteImage::Cls() { RefaitImage(); }
+
+void BoiteImage::RefaitImage() {
+    const QSize taille = size().isEmpty() ? QSize(1, 1) : size();
+    image_ = QImage(taille, QImage::Format_RGB32);
+    image_.fill(fond_);
+    if (!picture_.isNull()) {
+        QPainter peintre(&image_);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (etire_)
+            peintre.drawImage(image_.rect(), picture_);
+        else
+            peintre.drawImage(0, 0, picture_);
+    }
+    update();
+}
+
+void BoiteImage::Dessine(const std::function<void(QPainter&)>& dessin) {
+    {
+        QPainter peintre(&image_);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        dessin(peintre);
+    }
+    update();
+}
+
+void BoiteImage::DessineSvg(QSvgRenderer& rendu, QRect zone) {
+    Dessine([&](QPainter& peintre) { rendu.render(&peintre, zone.isEmpty() ? QRectF(image_.rect()) : QRectF(zone)); });
+}
+
+void BoiteImage::Inverse(QRect zone) {
+    {
+        QPainter peintre(&image_);
+        peintre.setCompositionMode(QPainter::RasterOp_NotDestination);
+        peintre.fillRect(zone.isEmpty() ? image_.rect() : zone, Qt::black);
+    }
+    update();
+}
+
+void BoiteImage::CopieDe(const BoiteImage& autre) { DefinitPicture(autre.Image()); }
+
+void BoiteImage::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, image_);
+}
+
+void BoiteImage::resizeEvent(QResizeEvent*) {
+    if (image_.size() != size()) RefaitImage();
+}
+
+void BoiteImage::mousePressEvent(QMouseEvent* evenement) { emit MouseDown(evenement); }
+
+void BoiteImage::mouseReleaseEvent(QMouseEvent* evenement) {
+    emit MouseUp(evenement);
+    if (rect().contains(evenement->position().toPoint())) emit Click();
+}
+
+void BoiteImage::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+}  // namespace ui

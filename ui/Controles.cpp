@@ -1,0 +1,26 @@
+#include "ui/Controles.h"
+
+namespace ui {
+
+QString NomIndice(const QString& nom, int indice) { return QStringLiteral("%1(%2)").arg(nom).arg(indice); }
+
+void CouleurFond(QWidget* controle, const QColor& couleur) {
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::Window, couleur);
+    palette.setColor(QPalette::Base, couleur);
+    palette.setColor(QPalette::Button, couleur);
+    controle->setPalette(palette);
+    controle->setAutoFillBackground(true);
+}
+
+void CouleurTexte(QWidget* controle, const QColor& couleur) {
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Text, couleur);
+    palette.setColor(QPalette::ButtonText, couleur);
+    controle->setPalette(palette);
+}
+
+QColor CouleurRvb(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// Control arrays and the small helpers that name and dress controls, so that
+// tests find every control by its name with its index ("Commande1(0)").
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace ui {
+
+// A control array: element i is the control of index i (null where the
+// design leaves a hole).
+template <class T>
+using TableauControles = std::vector<T*>;
+
+// "Commande1(0)".
+QString NomIndice(const QString& nom, int indice);
+
+// Creates control `nom(indice)` as a child of parent.
+template <class T>
+T* CreeElement(QWidget* parent, const QString& nom, int indice) {
+    auto* controle = new T(parent);
+    controle->setObjectName(NomIndice(nom, indice));
+    return controle;
+}
+
+// Background colour of a widget (and its own palette).
+void CouleurFond(QWidget* controle, const QColor& couleur);
+void CouleurTexte(QWidget* controle, const QColor& couleur);
+
+// Colour of the program's 0x00BBGGRR values.
+QColor CouleurRvb(unsigned int bgr);
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// Design coordinates to device pixels: the one place where the layout scale
+// is applied. Screens are designed in twips for 640 x 480 at 15 twips per
+// pixel; the activity player designs in pixels.
+
+#include <QFont>
+#include <QRect>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+constexpr double kTwipsParPixelDesign = 15.0;
+
+// Twips per pixel of this display (15 at 96 dots per inch).
+double TwipsParPixel();
+// The display's size in pixels.
+QSize TailleEcran();
+
+// Design twips, times EchelleTaille, as device pixels.
+int Pixels(double twips);
+QRect RectTwips(double gauche, double haut, double largeur, double hauteur);
+void PlaceTwips(QWidget* controle, double gauche, double haut, double largeur, double hauteur);
+
+// Design pixels, times EchellePosition, as device pixels.
+int PixelsPosition(double pixelsDesign);
+QRect RectPixels(double x, double y, double largeur, double hauteur);
+void PlacePixels(QWidget* controle, double x, double y, double largeur, double hauteur);
+
+// A font of the design, its size multiplied by EchelleTaille.
+QFont Police(const std::string& famille, double points, bool gras = false);
+// The same font without the layout scale (the printer's, the probes').
+QFont PoliceSansEchelle(const std::string& famille, double points, bool gras = false);
+
+// The family that stands for a design family on this system.
+QString FamilleLocale(const std::string& famille);
+
+// Whether the system has a font of that family. Liberation Sans and
+// Liberation Serif, metric twins of Arial and Times New Roman, count as those.
+bool PoliceInstallee(const std::string& famille);
+
+// Rounds half to even, as the program's own arithmetic does.
+long ArrondiPair(double valeur);
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+#include "ui/EcranEnfant.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <map>
+
+#include "ui/Echelle.h"
+
+namespace ui {
+
+namespace {
+
+struct Registre {
+    std::map<std::string, Ecrans::Fabrique> fabriques;
+    std::vector<QPointer<EcranEnfant>> charges;
+    QPointer<QWidget> zone;
+};
+
+Registre& LeRegistre() {
+    static Registre registre;
+    return registre;
+}
+
+void Oublie(EcranEnfant* ecran) {
+    auto& charges = LeRegistre().charges;
+    charges.erase(std::remove_if(charges.begin(), charges.end(),
+                                 [ecran](const QPointer<EcranEnfant>& e) { return e.isNull() || e == ecran; }),
+                  charges.end());
+}
+
+void Detruit(EcranEnfant* ecran) {
+    Oublie(ecran);
+    ecran->Form_Unload();
+    ecran->hide();
+    // Deferred: a screen often unloads itself from one of its own handlers.
+    ecran->deleteLater();
+}
+
+}  // namespace
+
+EcranEnfant::EcranEnfant(const std::string& nom, double largeurTwips, double hauteurTwips)
+    : QWidget(Ecrans::Zone()), nom_(nom), largeurTwips_(largeurTwips), hauteurTwips_(hauteurTwips) {
+    setObjectName(QString::fromStdString(nom));
+    setAutoFillBackground(true);
+    PlaceEnHautAGauche();
+}
+
+void EcranEnfant::PlaceEnHautAGauche() {
+    setGeometry(0, 0, Pixels(largeurTwips_), Pixels(hauteurTwips_));
+}
+
+void EcranEnfant::mousePressEvent(QMouseEvent* evenement) { emit Form_MouseDown(evenement); }
+
+void EcranEnfant::mouseReleaseEvent(QMouseEvent* evenement) {
+    emit Form_MouseUp(evenement);
+    if (rect().contains(evenement->position().toPoint())) emit Form_Click();
+}
+
+void EcranEnfant::closeEvent(QCloseEvent* evenement) {
+    // A close asked by the window system unloads the screen like the program does.
+    evenement->ignore();
+    Detruit(this);
+}
+
+namespace Ecrans {
+
+void Enregistre(const std::string& nom, Fabrique fabrique) { LeRegistre().fabriques[nom] = std::move(fabrique); }
+
+bool Existe(const std::string& nom) { return LeRegistre().fabriques.count(nom) > 0; }
+
+void DefinitZone(QWidget* zone) { LeRegistre().zone = zone; }
+
+QWidget* Zone() { return LeRegistre().zone; }
+
+EcranEnfant* Trouve(const std::string& nom) {
+    for (const auto& ecran : LeRegistre().charges)
+        if (!ecran.isNull() && ecran->nom() == nom) return ecran;
+    return nullptr;
+}
+
+bool EstCharge(const std::string& nom) { return Trouve(nom) != nullptr; }
+
+EcranEnfant* Charge(const std::string& nom) {
+    if (EcranEnfant* deja = Trouve(nom)) return deja;
+    auto fabrique = LeRegistre().fabriques.find(nom);
+    if (fabrique == LeRegistre().fabriques.end()) return nullptr;
+    EcranEnfant* ecran = fabrique->second();
+    LeRegistre().charges.push_back(ecran);
+    ecran->Form_Load();
+    // The load may have unloaded the screen again.
+    if (!EstCharge(nom)) return nullptr;
+    ecran->show();
+    return ecran;
+}
+
+void Decharge(const std::string& nom) {
+    if (EcranEnfant* ecran = Trouve(nom)) Detruit(ecran);
+}
+
+void DechargeTout() {
+    while (!LeRegistre().charges.empty()) {
+        EcranEnfant* ecran = LeRegistre().charges.back();
+        if (ecran)
+            Detruit(ecran);
+        else
+            LeRegistre().charges.pop_back();
+    }
+}
+
+std::vector<EcranEnfant*> Charges() {
+    std::vector<EcranEnfant*> liste;
+    for (const auto& ecran : LeRegistre().charges)
+        if (!ecran.isNull()) liste.push_back(ecran);
+    return liste;
+}
+
+void Mosaique() {
+    QWidget* zone = Zone();
+    if (!zone) return;
+    std::vector<EcranEnfant*> visibles;
+    for (EcranEnfant* ecran : Charges())
+        if (ecran->isVisible()) visibles.push_back(ecran);
+    if (visibles.empty()) return;
+    // One screen fills the workspace; several share it in horizontal bands.
+    const int hauteur = zone->height() / static_cast<int>(visibles.size());
+    for (std::size_t i = 0; i < visibles.size(); ++i)
+        visibles[i]->setGeometry(0, static_cast<int>(i) * hauteur, zone->width(), hauteur);
+}
+
+}  // namespace Ecrans
+
+}  // namespace ui

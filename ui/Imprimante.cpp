@@ -1,0 +1,123 @@
+#include "ui/Imprimante.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "ui/Echelle.h"
+#include "ui/Horloge.h"
+#include "ui/Texte.h"
+
+namespace ui {
+
+namespace {
+QString& FichierImpose() {
+    static QString chemin;
+    return chemin;
+}
+QString& DernierFichier() {
+    static QString chemin;
+    return chemin;
+}
+}  // namespace
+
+void Imprimante::DefinitFichierPdf(const QString& chemin) { FichierImpose() = chemin; }
+QString Imprimante::DernierFichierPdf() { return DernierFichier(); }
+
+Imprimante::Imprimante() : imprimante_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    imprimante_->setPageSize(QPageSize(QPageSize::A4));
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    if (FichierImpose().isEmpty() && !defaut.isNull() && !Horloge::HorlogeTest()) {
+        imprimante_->setPrinterName(defaut.printerName());
+    } else {
+        fichier_ = FichierImpose();
+        if (fichier_.isEmpty()) {
+            QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
+            fichier_ = QDir(dossier).filePath(
+                QStringLiteral("QUOBEL-%1.pdf").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss")));
+        }
+        imprimante_->setOutputFormat(QPrinter::PdfFormat);
+        imprimante_->setOutputFileName(fichier_);
+    }
+    DernierFichier() = fichier_;
+    Commence();
+}
+
+Imprimante::~Imprimante() {
+    if (peintre_ && peintre_->isActive()) peintre_->end();
+}
+
+void Imprimante::Commence() {
+    peintre_ = std::make_unique<QPainter>(imprimante_.get());
+    Police("Arial", 10);
+}
+
+double Imprimante::VersPixels(double twips) const { return twips * imprimante_->resolution() / 1440.0; }
+
+void Imprimante::Police(const std::string& famille, double points, bool gras) {
+    QFont police(FamilleLocale(famille));
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    peintre_->setFont(QFont(police, imprimante_.get()));
+}
+
+void Imprimante::Couleur(const QColor& couleur) { peintre_->setPen(couleur); }
+
+double Imprimante::LargeurPage() const {
+    return imprimante_->pageLayout().paintRectPixels(imprimante_->resolution()).width() * 1440.0 /
+           imprimante_->resolution();
+}
+
+double Imprimante::HauteurPage() const {
+    return imprimante_->pageLayout().paintRectPixels(imprimante_->resolution()).height() * 1440.0 /
+           imprimante_->resolution();
+}
+
+double Imprimante::LargeurTexte(const std::string& texte) const {
+    return QFontMetricsF(peintre_->font(), imprimante_.get()).horizontalAdvance(Q(texte)) * 1440.0 /
+           imprimante_->resolution();
+}
+
+double Imprimante::HauteurTexte() const {
+    return QFontMetricsF(peintre_->font(), imprimante_.get()).height() * 1440.0 / imprimante_->resolution();
+}
+
+void Imprimante::Imprime(const std::string& texte, bool finDeLigne) {
+    const QFontMetricsF mesures(peintre_->font(), imprimante_.get());
+    peintre_->drawText(QPointF(VersPixels(CurrentX), VersPixels(CurrentY) + mesures.ascent()), Q(texte));
+    if (finDeLigne) {
+        CurrentX = 0;
+        CurrentY += HauteurTexte();
+    } else {
+        CurrentX += LargeurTexte(texte);
+    }
+}
+
+void Imprimante::ImprimeColonne(int colonne, const std::string& texte, bool finDeLigne) {
+    const QFontMetricsF mesures(peintre_->font(), imprimante_.get());
+    CurrentX = (colonne - 1) * mesures.averageCharWidth() * 1440.0 / imprimante_->resolution();
+    Imprime(texte, finDeLigne);
+}
+
+void Imprimante::Ligne(double x1, double y1, double x2, double y2) {
+    peintre_->drawLine(QPointF(VersPixels(x1), VersPixels(y1)), QPointF(VersPixels(x2), VersPixels(y2)));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Imprimante::NouvellePage() {
+    imprimante_->newPage();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Imprimante::FinDocument() {
+    if (peintre_->isActive()) peintre_->end();
+}
+
+}  // namespace ui

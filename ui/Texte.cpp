@@ -1,0 +1,24 @@
+#include "ui/Texte.h"
+
+#include "app/Texte1252.h"
+
+namespace ui {
+
+QString Q(const std::string& cp1252) {
+    QString texte;
+    texte.reserve(static_cast<qsizetype>(cp1252.size()));
+    for (unsigned char octet : cp1252) texte += QChar(static_cast<char16_t>(CodePoint1252(octet)));
+    return texte;
+}
+
+std::string VersCp1252(const QString& texte) {
+    std::string sortie;
+    sortie.reserve(static_cast<std::size_t>(texte.size()));
+    for (QChar c : texte) {
+        const int octet = Octet1252(c.unicode());
+        sortie += octet < 0 ? '?' : static_cast<char>(octet);
+    }
+    return sortie;
+}
+
+}  // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+// The edge between stored Windows-1252 text and what Qt shows or receives.
+
+#include <QString>
+#include <string>
+
+namespace ui {
+
+// Windows-1252 bytes to a shown text.
+QString Q(const std::string& cp1252);
+
+// A typed or shown text back to Windows-1252 bytes ('?' where none fits).
+std::string VersCp1252(const QString& texte);
+
+}  // namespace ui
