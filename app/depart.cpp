@@ -127,7 +127,7 @@ bool depart::Form_Load() {
             return false;
         }
     }
-    LitMotsDePasse();
+    ModuleCommun::LitMotsDePasse();
     Minuterie1->setInterval(1);
     Minuterie1->setEnabled(true);
     return true;
@@ -148,12 +148,12 @@ void depart::Minuterie1_Timer() {
 }
 
 void depart::PremierTop() {
-    if (!ChargeBanquesDessins()) {
+    if (!ModuleCommun::ChargeBanquesDessins()) {
         Echoue("");
         return;
     }
     std::string enDefaut;
-    if (!ChargeDictionnaires(enDefaut)) {
+    if (!ModuleCommun::ChargeDictionnaires(enDefaut)) {
         Echoue(enDefaut);
         return;
     }
@@ -169,10 +169,10 @@ void depart::SecondTop() {
     e.MenuLecons = -1;
     e.SansInscription = 0;
     e.Reprise = -1;
-    LitParametres(e.DossierDonnees + "defaut");
+    ModuleCommun::LitParametres(e.DossierDonnees + "defaut");
     if (e.CodeEtat != 0) {
-        LitParametres(e.DossierDonnees + "defaut" + "1");
-        if (e.CodeEtat == 0) EcritParametres(e.DossierDonnees + "defaut");
+        ModuleCommun::LitParametres(e.DossierDonnees + "defaut" + "1");
+        if (e.CodeEtat == 0) ModuleCommun::EcritParametres(e.DossierDonnees + "defaut");
     }
     if (e.DossierEleves.empty()) {
         PremiereUtilisation();

@@ -2,8 +2,12 @@
 
 #include "app/EtatCommun.h"
 
+namespace ModuleCommun {
+
 // Placeholder until the password file is read: every menu open.
 void LitMotsDePasse() {
     Etat().AccesMenus = std::string(15, '0');
     Etat().CodeEtat = 1;
 }
+
+}  // namespace ModuleCommun

@@ -2,6 +2,10 @@
 
 #include "app/EtatCommun.h"
 
+namespace ModuleCommun {
+
 // Placeholder until the settings file is read: no settings, first run.
 void LitParametres(const std::string&) { Etat().CodeEtat = 1; }
 void EcritParametres(const std::string&) { Etat().CodeEtat = 1; }
+
+}  // namespace ModuleCommun

@@ -3,7 +3,11 @@
 
 #include <string>
 
+namespace ModuleCommun {
+
 // Reads the settings at chemin into ParametresGestion; CodeEtat 0 read, 1 failed.
 void LitParametres(const std::string& chemin);
 // Writes ParametresGestion to chemin; CodeEtat 0 written, 1 failed.
 void EcritParametres(const std::string& chemin);
+
+}  // namespace ModuleCommun
