@@ -1,0 +1,10 @@
+#pragma once
+// Pictures of the banks shown through the main window's holding box.
+
+namespace ModuleCommun {
+
+// Puts picture n into MDI1.image2(2), from which the screens take it;
+// numbers outside the banks leave the box as it is.
+void PlaceDessin(int n);
+
+}  // namespace ModuleCommun

@@ -1,0 +1,23 @@
+#pragma once
+// The pupil file and the group folders.
+
+#include <string>
+
+namespace ModuleCommun {
+
+// Builds CheminFichierEleve from DossierGroupe and the two names.
+void NomFichierEleve();
+// Reads a pupil file (only its two name lines when nomsSeulement is set);
+// CodeEtat 0 read, 1 cannot be opened, 2 damaged.
+void LitFichierEleve(const std::string& chemin, int nomsSeulement);
+// Writes the current pupil's file whole, after recording a finished lesson
+// not recorded yet; false when the file could not be written (nothing is
+// left half written). The box that offers Retry is the caller's.
+bool EcritFichierEleveSansMessage(const std::string& chemin);
+// Deletes the file, or every file its last part matches with "*" and "?";
+// CodeEtat 0 deleted, 1 failed.
+void SupprimeFichier(const std::string& chemin);
+// Creates the folders of DossierEleves.
+void CreeDossierEleves();
+
+}  // namespace ModuleCommun
