@@ -129,7 +129,7 @@ void MDI1::CreeImagesCachees() {
 void MDI1::MDIForm_Load() {
     ModuleCommun::InitialiseSession();
     EtatCommun& e = Etat();
-    ModuleCommun::CalculeEchelles(ui::TailleEcran().width(), ui::TwipsParPixel());
+    ModuleCommun::CalculeEchelles(ui::TailleEcran().width(), ui::TailleEcran().height(), ui::TwipsParPixel());
     setGeometry(0, 0, ui::Pixels(9600), ui::Pixels(7200));
     e.EcranCourant = 0;
     // The holding and working boxes come into being with the load.
@@ -141,7 +141,7 @@ void MDI1::MDIForm_Load() {
 }
 
 void MDI1::Montre() {
-    if (!isVisible()) showMaximized();
+    if (!isVisible()) ui::MontreMaximise(this);
 }
 
 void MDI1::closeEvent(QCloseEvent* evenement) {

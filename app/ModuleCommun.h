@@ -21,9 +21,10 @@ void QuitteLogiciel();
 // position reached.
 void ChoisitPolice(int& indice, bool suivreGraphie);
 
-// The layout scale and the font factor of a display of that width in pixels
-// and that many twips per pixel.
-void CalculeEchelles(double largeurPixels, double twipsParPixel);
+// The layout scale and the font factor of a display of that size in pixels
+// and that many twips per pixel. The scale also keeps the 4:3 design inside
+// the display's height, so a wide display never cuts a screen's bottom off.
+void CalculeEchelles(double largeurPixels, double hauteurPixels, double twipsParPixel);
 
 // Lessons done: positions 1 to 99 of the ten result strings that are not "#".
 int NombreLeconsFaites();

@@ -29,9 +29,11 @@ std::string Nombre(long n) { return n < 0 ? std::to_string(n) : " " + std::to_st
 
 }  // namespace
 
-void CalculeEchelles(double largeurPixels, double twipsParPixel) {
+void CalculeEchelles(double largeurPixels, double hauteurPixels, double twipsParPixel) {
     const double t = std::round(twipsParPixel);
-    Etat().EchelleTaille = std::clamp(largeurPixels * t / 9600.0, 1.0, 3.2);
+    const double selonLargeur = largeurPixels * t / 9600.0;
+    const double selonHauteur = hauteurPixels * t / 7200.0;
+    Etat().EchelleTaille = std::clamp(std::min(selonLargeur, selonHauteur), 1.0, 3.2);
     Etat().FacteurPolice = std::max(1.0, 15.0 / t);
 }
 

@@ -58,16 +58,19 @@ depart::depart() {
     ui::CouleurFond(this, QColor(255, 255, 128));
     Dessin1 = new ui::BoiteImage(this, "Dessin1");
     Dessin1->DefinitCouleurFond(QColor(255, 255, 128));
-    Etiquette4 = Etiquette(this, "Etiquette4", "QUOBEL");
-    Etiquette3 = Etiquette(this, "Etiquette3", "Lire et écrire en s'amusant");
-    Etiquette2 = Etiquette(this, "Etiquette2", "Édition 2026");
-    Label1 = Etiquette(this, "Label1", "logiciel pour l'apprentissage de la lecture et de l'orthographe");
-    Forme1 = new FormeArrondie(this);
+    zoneDessin_ = new QWidget(this);
+    zoneDessin_->setAttribute(Qt::WA_TranslucentBackground);
+    QWidget* zone = zoneDessin_;
+    Etiquette4 = Etiquette(zone, "Etiquette4", "QUOBEL");
+    Etiquette3 = Etiquette(zone, "Etiquette3", "Lire et écrire en s'amusant");
+    Etiquette2 = Etiquette(zone, "Etiquette2", "Édition 2026");
+    Label1 = Etiquette(zone, "Label1", "logiciel pour l'apprentissage de la lecture et de l'orthographe");
+    Forme1 = new FormeArrondie(zone);
     Forme1->setObjectName("Forme1");
     Forme1->hide();
-    Etiquette1 = Etiquette(this, "Etiquette1", "");
+    Etiquette1 = Etiquette(zone, "Etiquette1", "");
     Etiquette1->hide();
-    Commande1 = new QPushButton(QString::fromUtf8("&Continuer"), this);
+    Commande1 = new QPushButton(QString::fromUtf8("&Continuer"), zone);
     Commande1->setObjectName("Commande1");
     Commande1->hide();
     Minuterie1 = new ui::Minuterie(this, "Minuterie1");
@@ -91,9 +94,6 @@ void depart::Dispose() {
     Label1->setFont(ui::Police("Arial", 10.5, true));
     Etiquette1->setFont(ui::Police("Arial", 10.5, true));
     Commande1->setFont(ui::Police("Arial", 10.5, true));
-    QSvgRenderer dessin(QStringLiteral(":/app/depart.svg"));
-    Dessin1->Cls();
-    Dessin1->DessineSvg(dessin);
 }
 
 int depart::DelaiSecondTop(double secondesEcoulees) {
@@ -117,7 +117,7 @@ bool depart::Form_Load() {
     e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
     Dispose();
     move(0, 0);
-    showMaximized();
+    ui::MontreMaximise(this);
 
     e.CheminMotPasse = e.DossierDonnees + "motpasse";
     for (const char* nom : kFichiersVerifies) {
@@ -218,6 +218,23 @@ void depart::Ferme() {
     fermeParLeProgramme_ = true;
     close();
     deleteLater();
+}
+
+void depart::resizeEvent(QResizeEvent*) {
+    // On a display wider than the design, the design area is centred and the
+    // picture covers the whole window.
+    QRect zone = ui::RectTwips(0, 0, 9600, 7200);
+    zone.moveLeft(std::max(0, (width() - zone.width()) / 2));
+    zoneDessin_->setGeometry(zone);
+    Dessin1->setGeometry(ui::RectTwips(-100, -100, 9900, 7300).united(rect()));
+    QSvgRenderer dessin(QStringLiteral(":/app/depart.svg"));
+    QImage image(Dessin1->size(), QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 128));
+    QPainter peintre(&image);
+    // Covers the box without distorting the picture.
+    const QSizeF taille = QSizeF(dessin.defaultSize()).scaled(image.size(), Qt::KeepAspectRatioByExpanding);
+    dessin.render(&peintre, QRectF(QPointF((image.width() - taille.width()) / 2, (image.height() - taille.height()) / 2), taille));
+    Dessin1->DefinitPicture(image);
 }
 
 void depart::closeEvent(QCloseEvent* evenement) {

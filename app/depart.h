@@ -37,6 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     void Minuterie1_Timer();
@@ -48,6 +49,7 @@ private:
     void Ferme();
     void Dispose();
 
+    QWidget* zoneDessin_ = nullptr;  // the 640 x 480 design area, centred
     double debut_ = 0;
     bool fermeParLeProgramme_ = false;
 };

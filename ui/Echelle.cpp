@@ -39,6 +39,11 @@ QSize TailleEcran() {
     return ecran ? ecran->geometry().size() : QSize(640, 480);
 }
 
+void MontreMaximise(QWidget* fenetre) {
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) fenetre->setGeometry(ecran->availableGeometry());
+    fenetre->showMaximized();
+}
+
 int Pixels(double twips) {
     return static_cast<int>(ArrondiPair(twips * Echelle(Etat().EchelleTaille) / kTwipsParPixelDesign));
 }

@@ -18,6 +18,10 @@ double TwipsParPixel();
 // The display's size in pixels.
 QSize TailleEcran();
 
+// Shows a top-level window maximised; without a window manager to honour
+// that, it is given the screen's working area itself.
+void MontreMaximise(QWidget* fenetre);
+
 // Design twips, times EchelleTaille, as device pixels.
 int Pixels(double twips);
 QRect RectTwips(double gauche, double haut, double largeur, double hauteur);

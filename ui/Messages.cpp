@@ -56,22 +56,24 @@ int BoiteMessage(const std::string& texte, Boutons boutons, Icone icone, const s
         return ReponseScriptee(ReponseParDefaut(boutons));
     }
     QMessageBox boite(IconeQt(icone), Q(titre), Q(texte));
-    struct Choix { QMessageBox::StandardButton bouton; int reponse; };
-    std::vector<Choix> choix;
+    struct Choix {
+        QMessageBox::StandardButton bouton;
+        int reponse;
+    };
+    Choix choix[2] = {{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Annuler}};
+    int nombre = 2;
     switch (boutons) {
-        case Boutons::Ok: choix = {{QMessageBox::Ok, Ok}}; break;
-        case Boutons::OkAnnuler: choix = {{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Annuler}}; break;
-        case Boutons::OuiNon: choix = {{QMessageBox::Yes, Oui}, {QMessageBox::No, Non}}; break;
-        case Boutons::ReessayerAnnuler:
-            choix = {{QMessageBox::Retry, Reessayer}, {QMessageBox::Cancel, Annuler}};
-            break;
+        case Boutons::Ok: nombre = 1; break;
+        case Boutons::OkAnnuler: break;
+        case Boutons::OuiNon: choix[0] = {QMessageBox::Yes, Oui}; choix[1] = {QMessageBox::No, Non}; break;
+        case Boutons::ReessayerAnnuler: choix[0] = {QMessageBox::Retry, Reessayer}; break;
     }
-    for (const Choix& c : choix) boite.addButton(c.bouton);
-    boite.setDefaultButton(choix.front().bouton);
+    for (int i = 0; i < nombre; ++i) boite.addButton(choix[i].bouton);
+    boite.setDefaultButton(choix[0].bouton);
     const auto clique = boite.exec();
-    for (const Choix& c : choix)
-        if (c.bouton == clique) return c.reponse;
-    return choix.back().reponse;
+    for (int i = 0; i < nombre; ++i)
+        if (choix[i].bouton == clique) return choix[i].reponse;
+    return choix[nombre - 1].reponse;
 }
 
 int BoiteLibelles(const std::string& texte, const std::vector<std::string>& libelles, Icone icone,

@@ -91,7 +91,7 @@ TEST_F(Depart, StartScreenLaidOutAtTheLayoutScale) {
     const double echelle = Etat().EchelleTaille;
     EXPECT_GE(echelle, 1.0);
     EXPECT_DOUBLE_EQ(Etat().EchellePosition, echelle * Etat().FacteurPolice);
-    EXPECT_EQ(ecran->Dessin1->width(), static_cast<int>(std::lrint(9900 * echelle / 15)));
+    EXPECT_GE(ecran->Dessin1->width(), static_cast<int>(std::lrint(9900 * echelle / 15)));
     EXPECT_EQ(ecran->Label1->text(), QString::fromUtf8("logiciel pour l'apprentissage de la lecture et de l'orthographe"));
     test::Capture(ecran, "depart");
 }

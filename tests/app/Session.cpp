@@ -188,19 +188,21 @@ TEST_F(Session, ChoisitPoliceFallsBackOnArial) {
 TEST(Echelles, ScalingExamples) {
     struct Cas {
         double largeur;
+        double hauteur;
         double twips;
         double taille;
         double police;
     };
     const Cas cas[] = {
-        {800, 15, 1.25, 1.0},  // small fonts
-        {800, 12, 1.0, 1.25},  // large fonts
-        {640, 15, 1.0, 1.0},   {1920, 15, 3.0, 1.0},
-        {5000, 15, 3.2, 1.0},  // very wide: stops at 3.2
-        {320, 15, 1.0, 1.0},   // never below 1
+        {800, 600, 15, 1.25, 1.0},    // small fonts
+        {800, 600, 12, 1.0, 1.25},    // large fonts
+        {640, 480, 15, 1.0, 1.0},     {1600, 1200, 15, 2.5, 1.0},
+        {1920, 1080, 15, 2.25, 1.0},  // wide: the height decides, nothing is cut
+        {6000, 4500, 15, 3.2, 1.0},   // very large: stops at 3.2
+        {320, 240, 15, 1.0, 1.0},     // never below 1
     };
     for (const Cas& c : cas) {
-        ModuleCommun::CalculeEchelles(c.largeur, c.twips);
+        ModuleCommun::CalculeEchelles(c.largeur, c.hauteur, c.twips);
         EXPECT_DOUBLE_EQ(Etat().EchelleTaille, c.taille) << c.largeur << " " << c.twips;
         EXPECT_DOUBLE_EQ(Etat().FacteurPolice, c.police) << c.largeur << " " << c.twips;
     }
