@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "records/messages.h"
 #include "ui/EcranEnfant.h"
 
 // Resources compiled into a static library must be registered by hand,
@@ -14,4 +15,5 @@ static void InitialiseRessources() {
 // One line per screen: its name and how to make it.
 void EnregistreEcrans() {
     InitialiseRessources();
+    ui::Ecrans::Enregistre("messages", [] { return new messages(); });
 }

@@ -1,0 +1,201 @@
+#include "pupil/Identification.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cctype>
+
+#include "app/EtatCommun.h"
+#include "app/ModuleCommun.h"
+#include "app/Texte1252.h"
+#include "data/FichierEleve.h"
+#include "lessons/PlanLecons.h"
+#include "ui/Texte.h"
+
+namespace Identification {
+
+namespace {
+
+const std::u32string kMinusculesAccents = U"âàéèêîôûùç";
+const std::u32string kCapitalesAccents = U"ÂÀÉÈÊÎÔÛÙÇ";
+const std::string kPrefixeGroupe = "quobe#";
+
+bool EstChiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+std::string SansBlancs(const std::string& texte) {
+    const auto debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+// The value of the digits at the start of a text (0 when there are none).
+int Valeur(const std::string& texte) {
+    const std::string s = SansBlancs(texte);
+    int valeur = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9' || valeur > 9999) break;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return valeur;
+}
+
+char32_t CapitaleNom(char32_t c) {
+    const auto place = kMinusculesAccents.find(c);
+    if (place != std::u32string::npos) return kCapitalesAccents[place];
+    if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+    return c;
+}
+
+bool AdmisDansNom(char32_t c) {
+    return c == U' ' || c == U'\'' || c == U'-' || EstChiffre(c) || (c >= U'A' && c <= U'Z') ||
+           kCapitalesAccents.find(c) != std::u32string::npos;
+}
+
+// The name the pupil-file coder makes: three kept characters at most and a
+// two-character code for the first name, the same for the last name, then
+// a dot, the last name's code and one letter.
+bool NomFichierCode(const std::string& nom) {
+    const auto point = nom.find('.');
+    if (point == std::string::npos || point < 2 || point > 8 || nom.size() != point + 4) return false;
+    for (std::size_t i = 0; i < nom.size(); ++i) {
+        if (i == point) continue;
+        const char c = nom[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int LongueurMax(Saisie boite) {
+    switch (boite) {
+        case Saisie::Groupe: return 2;
+        case Saisie::Prenom:
+        case Saisie::Nom: return 24;
+        case Saisie::Activites: return 9;
+        case Saisie::LeconDepart: return 2;
+    }
+    return 0;
+}
+
+char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape) {
+    if (tape == kRetourArriere) return tape;
+    if (tape == U'\r') return 0;
+    if (boite == Saisie::Groupe || boite == Saisie::Activites || boite == Saisie::LeconDepart)
+        return EstChiffre(tape) ? tape : 0;
+    if (tape == U' ' && boiteVide) return 0;
+    const char32_t capitale = CapitaleNom(tape);
+    return AdmisDansNom(capitale) ? capitale : 0;
+}
+
+QString TexteAdmis(Saisie boite, const QString& tape) {
+    QString garde;
+    for (char32_t c : tape.toUcs4()) {
+        if (garde.size() >= LongueurMax(boite)) break;
+        const char32_t admis = CaractereAdmis(boite, garde.isEmpty(), c);
+        if (admis != 0 && admis != kRetourArriere) garde += QChar(static_cast<char16_t>(admis));
+    }
+    return garde;
+}
+
+bool SurDisquette(const std::string& dossierEleves) {
+    if (dossierEleves.size() < 2 || dossierEleves[1] != ':') return false;
+    const char lecteur = static_cast<char>(std::tolower(static_cast<unsigned char>(dossierEleves[0])));
+    return lecteur == 'a' || lecteur == 'b';
+}
+
+std::string DossierGroupePour(const std::string& dossierEleves, const std::string& texteGroupe) {
+    const std::string groupe = SansBlancs(texteGroupe);
+    if (groupe.empty() || groupe.size() > 2) return {};
+    for (char c : groupe)
+        if (c < '0' || c > '9') return {};
+    const int numero = Valeur(groupe);
+    const std::string deuxChiffres{static_cast<char>('0' + numero / 10), static_cast<char>('0' + numero % 10)};
+    return dossierEleves + kPrefixeGroupe + deuxChiffres + "/";
+}
+
+bool CheminEleveSur(const std::string& chemin, const std::string& dossierEleves) {
+    if (dossierEleves.empty() || chemin.compare(0, dossierEleves.size(), dossierEleves) != 0) return false;
+    const std::string reste = chemin.substr(dossierEleves.size());
+    const std::size_t longueurDossier = kPrefixeGroupe.size() + 3;  // "quobe#07/"
+    if (reste.size() <= longueurDossier || reste.compare(0, kPrefixeGroupe.size(), kPrefixeGroupe) != 0)
+        return false;
+    const std::string dossier = reste.substr(0, longueurDossier);
+    if (DossierGroupePour("", dossier.substr(kPrefixeGroupe.size(), 2)) != dossier) return false;
+    return NomFichierCode(reste.substr(longueurDossier));
+}
+
+int CompteFichiersEleves(const std::string& dossierGroupe) {
+    const QDir dossier(ui::Q(dossierGroupe));
+    if (!dossier.exists()) return 0;
+    int nombre = 0;
+    const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& nom : noms) {
+        if (nom.startsWith('.')) continue;
+        if (++nombre > kElevesParGroupe) break;
+    }
+    return nombre;
+}
+
+std::string TexteErreurEcriture(const std::string& chemin) {
+    return Cp1252("Impossible d'écrire sur l") + (SurDisquette(chemin) ? "a disquette." : "e disque.");
+}
+
+void PrendNoms(const std::string& prenom, const std::string& nom) {
+    ModuleCommun::RemiseAZeroLecon();
+    ModuleCommun::InitialiseSession();
+    EtatCommun& e = Etat();
+    e.PrenomEleve = SansBlancs(prenom);
+    e.NomEleve = SansBlancs(nom);
+}
+
+bool OuvreDossierGroupe(const std::string& texteGroupe) {
+    EtatCommun& e = Etat();
+    const std::string dossier = DossierGroupePour(e.DossierEleves, texteGroupe);
+    if (dossier.empty()) return false;
+    e.DossierGroupe = dossier;
+    const QDir eleves(ui::Q(e.DossierEleves));
+    if (!eleves.exists()) return false;
+    const QString nom = ui::Q(dossier.substr(e.DossierEleves.size(), kPrefixeGroupe.size() + 2));
+    return eleves.exists(nom) ? QFileInfo(eleves.filePath(nom)).isDir() : eleves.mkdir(nom);
+}
+
+int LitFicheEleve() {
+    EtatCommun& e = Etat();
+    ModuleCommun::NomFichierEleve();
+    if (!CheminEleveSur(e.CheminFichierEleve, e.DossierEleves)) {
+        e.CheminFichierEleve.clear();
+        e.CodeEtat = -1;
+        return e.CodeEtat;
+    }
+    ModuleCommun::LitFichierEleve(e.CheminFichierEleve, 0);
+    return e.CodeEtat;
+}
+
+bool ContinueSaListe() {
+    const EtatCommun& e = Etat();
+    if (e.ActivitesChoisies != "0") return true;
+    const bool resteUnePaire = 2 * static_cast<std::size_t>(e.RangListe) + 1 < e.ListeLecons.size();
+    return e.Conservation == -1 && resteUnePaire;
+}
+
+bool GroupePlein(const std::string& texteGroupe) {
+    EtatCommun& e = Etat();
+    e.NumeroGroupe = Valeur(texteGroupe);
+    if (SurDisquette(e.DossierEleves)) return false;
+    return CompteFichiersEleves(e.DossierGroupe) >= kElevesParGroupe;
+}
+
+void InscritNouvelEleve(const std::string& activites, const std::string& leconDepart) {
+    EtatCommun& e = Etat();
+    for (int i = 1; i <= 10; ++i) e.Resultats[i] = std::string(100, '#');
+    e.ActivitesChoisies = SansBlancs(activites);
+    e.LeconDepart = Valeur(leconDepart);
+    // A new pupil does not inherit the last pupil's animation or exposure delay.
+    e.ModeAnimation = 0;
+    e.DelaiExposition = 0;
+    ModuleCommun::PrepareListeLecons();
+    if (CheminEleveSur(e.CheminFichierEleve, e.DossierEleves)) ModuleCommun::EcritFichierEleve(e.CheminFichierEleve);
+    e.EleveIdentifie = 1;
+}
+
+}  // namespace Identification
