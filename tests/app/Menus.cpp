@@ -46,14 +46,18 @@ protected:
         ProgrammeTest::SetUp();
         MDI1::Instance().Montre();
     }
-    // A pupil on his lesson list who finished two lessons today.
-    static void EleveAuTravail() {
+    // A pupil on his lesson list who finished two lessons today; his group
+    // folder lies in the private data folder.
+    void EleveAuTravail() const {
         EtatCommun& e = Etat();
+        QDir(donnees_.chemin()).mkpath("quobe#05");
+        e.NumeroGroupe = 5;
+        e.DossierGroupe = donnees_.dossier() + "quobe#05/";
         e.NomEleve = "MARTIN";
         e.PrenomEleve = "LEA";
         e.ActivitesChoisies = "34";
         e.EleveIdentifie = 1;
-        e.CheminFichierEleve = "/tmp/quobe#05/LEAMMART.QOB";
+        e.CheminFichierEleve = e.DossierGroupe + "LEAMMART.QOB";
         e.Resultats[3][0] = static_cast<char>(48 + 80);
         e.Resultats[3][1] = static_cast<char>(48 + 70);
         e.LeconsDuJour = 2;
@@ -89,8 +93,8 @@ TEST_F(Menus, RestartSummarisesForgetsThePupilAndTheLevelAndShowsAFreshHomeScree
 }
 
 TEST_F(Menus, RestartWithNoLessonToday_ShowsNoSummary) {
-    Etat().EleveIdentifie = 1;
-    Etat().CheminFichierEleve = "/tmp/quobe#05/LEAMMART.QOB";
+    EleveAuTravail();
+    Etat().LeconsDuJour = 0;
     MDI1::Instance().quitter[0]->trigger();
     EXPECT_TRUE(Boites().empty());
     EXPECT_EQ(Etat().EleveIdentifie, 0);
@@ -110,8 +114,7 @@ TEST_F(Menus, QuittingAndClosingTheWindowShowOneSummaryAndEnd) {
         {"fermeture", false, 0, 0},
     };
     for (const Cas& c : cas) {
-        test::RemetProgrammeAZero();
-        MDI1::Instance().Montre();
+        SetUp();
         EleveAuTravail();
         Etat().EleveIdentifie = c.identifie ? 1 : 0;
         Etat().LeconsDuJour = c.leconsDuJour;
@@ -275,6 +278,7 @@ TEST_F(Menus, MarksAndExitIconHaveTheirPictures) {
     const QColor centreFausse = fausse.pixelColor(fausse.width() / 2, fausse.height() / 2);
     EXPECT_GT(centreFausse.red(), centreFausse.green());
     EXPECT_EQ(fenetre.Image5->Image().pixelColor(2, 2), QColor(0, 192, 192));
+    test::Capture(&fenetre, "MDI1");
 }
 
 }  // namespace
