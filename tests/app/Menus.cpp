@@ -217,7 +217,7 @@ TEST_F(Menus, LessonItemOpensTheGridOfItsActivity) {
     fenetre.activite[6]->trigger();
 
     EXPECT_EQ(Etat().Activite, 7);
-    EXPECT_EQ(Etat().EleveIdentifie, 0);  // his own list is left, so is he
+    EXPECT_EQ(Etat().EleveIdentifie, 0);  // a pupil on an assigned list is forgotten
     EXPECT_FALSE(fenetre.lecons->isEnabled());
     EXPECT_FALSE(fenetre.gestionnaire->isEnabled());
     EXPECT_FALSE(fenetre.infor[1]->isEnabled());
