@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cmath>
 
 #include "app/EtatCommun.h"
@@ -12,6 +14,10 @@
 #include "ui/Echelle.h"
 #include "ui/Texte.h"
 
+// The program's own pictures live in a static library: naming them here
+// keeps the linker from leaving them out.
+static void ChargeRessources() { Q_INIT_RESOURCE(app); }
+
 namespace {
 MDI1* instance = nullptr;
 
@@ -21,6 +27,25 @@ QAction* Item(QMenu* menu, const QString& nom, int indice, const QString& libell
     QAction* action = menu->addAction(libelle);
     action->setObjectName(ui::NomIndice(nom, indice));
     return action;
+}
+
+// A picture of the program drawn at a size that stays sharp when the screens
+// stretch it at the largest layout scale.
+QImage ImageSvg(const QString& chemin, QSize taille) {
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer dessin(chemin);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    dessin.render(&peintre);
+    return image;
+}
+
+// Gives a hidden box its picture, the box taking the picture's size.
+void DonnePicture(ui::BoiteImage* boite, const QImage& image, const QColor& fond) {
+    boite->resize(image.size());
+    boite->DefinitCouleurFond(fond);
+    boite->DefinitPicture(image);
 }
 
 QMenu* Menu(QMenuBar* barre, const QString& nom, const QString& libelle) {
@@ -50,6 +75,7 @@ void MDI1::Detruit() {
 }
 
 MDI1::MDI1() {
+    ChargeRessources();
     setObjectName("MDI1");
     setWindowTitle("QUOBEL ");
     zone_ = new QWidget(this);
@@ -116,14 +142,19 @@ void MDI1::CreeMenus() {
 }
 
 void MDI1::CreeImagesCachees() {
+    // The lessons' blue-green, behind the marks and the exit icon.
+    const QColor fondLecons(0, 192, 192);
+    const char* const marques[2] = {":/app/marque-juste.svg", ":/app/marque-fausse.svg"};
     for (int i = 0; i < 2; ++i) {
         auto* boite = new ui::BoiteImage(this, ui::NomIndice("image2", i));
         boite->hide();
+        DonnePicture(boite, ImageSvg(marques[i], QSize(128, 128)), fondLecons);
         image2.push_back(boite);
     }
     image2[0]->setFont(ui::PoliceSansEchelle("Arial", 7.5, true));
     Image5 = new ui::BoiteImage(this, "Image5");
     Image5->hide();
+    DonnePicture(Image5, ImageSvg(":/app/sortie.svg", QSize(196, 228)), fondLecons);
 }
 
 void MDI1::MDIForm_Load() {

@@ -19,6 +19,13 @@ public:
 
     // The user or the system closes the window: save, summary, quit.
     void MDIForm_QueryUnload();
+    // Menu handlers: 0 restart, 1 quit; the lesson grid of activity index + 1;
+    // the report afresh; the help of the screen in front; 0 publisher, 1 guide.
+    void quitter_Click(int index);
+    void activite_Click(int index);
+    void bilan_Click();
+    void aide_Click();
+    void infor_Click(int index);
 
     // Shows the window maximised, as loading a child into it does.
     void Montre();
