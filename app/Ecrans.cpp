@@ -1,6 +1,11 @@
 #include "app/Ecrans.h"
 
+#include "pupil/Feuille1.h"
+#include "pupil/Feuille3.h"
 #include "ui/EcranEnfant.h"
 
 // One line per screen: its name and how to make it.
-void EnregistreEcrans() {}
+void EnregistreEcrans() {
+    ui::Ecrans::Enregistre("Feuille1", [] { return new Feuille1(); });
+    ui::Ecrans::Enregistre("Feuille3", [] { return new Feuille3(); });
+}
