@@ -71,6 +71,10 @@ QLabel* Etiquette(QWidget* parent, const QString& nom) {
 }  // namespace
 
 Feuille1::Feuille1() : EcranEnfant("Feuille1", 9600, 6645) {
+    // The workspace draws in its dark role: the screen and its controls draw in
+    // the window roles.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     ui::CouleurFond(this, kFond);
     setMouseTracking(true);
     CreeIcones();

@@ -57,6 +57,13 @@ void Feuille1::CreeFiche() {
     Commande1->setDefault(true);
     Commande2 = new QPushButton(T("&Corriger"), this);
     Commande2->setObjectName("Commande2");
+    // Buttons keep the usual face, not the screen's colour.
+    for (QPushButton* bouton : {Commande1, Commande2}) {
+        QPalette palette = bouton->palette();
+        palette.setColor(QPalette::Button, QColor(212, 208, 200));
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        bouton->setPalette(palette);
+    }
     setTabOrder(eleve[0], eleve[1]);
     setTabOrder(eleve[1], eleve[2]);
     setTabOrder(eleve[2], Commande1);

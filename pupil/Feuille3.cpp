@@ -47,6 +47,10 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const char* texte) {
 }  // namespace
 
 Feuille3::Feuille3() : EcranEnfant("Feuille3", 9600, 6645) {
+    // The workspace draws in its dark role: the screen and its controls draw in
+    // the window roles.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     ui::CouleurFond(this, kFond);
     CreeControles();
     connect(this, &ui::EcranEnfant::Form_Click, this, [this] { Form_Click(); });
