@@ -240,8 +240,7 @@ void Feuille1::Image5_MouseUp(int index) {
 }
 
 void Feuille1::Image5_MouseMove(int index) {
-    // Line breaks of the stored text, shown as the label's own.
-    Label2->setText(ui::Q(TexteBulle(index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label2->setText(ui::Q(TexteBulle(index)));
     Label2->raise();
     Label2->show();
 }

@@ -6,6 +6,7 @@
 
 #include "app/Ecrans.h"
 #include "app/EtatCommun.h"
+#include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "app/Texte1252.h"
 #include "lessons/PlanLecons.h"
@@ -221,7 +222,13 @@ TEST_F(Dispatcher, SkipsALessonScored100AndPlaysOneScored99) {
     e.Resultats[2][1] = static_cast<char>(48 + 99);
     e.ListeLecons = Paire(2, 1) + Paire(2, 2);
     e.Note = 55;  // left over from the skipped lesson's entry
+    e.PrenomEleve = "LEA";
+    e.EcranCourant = 3;
+    ui::Ecrans::Charge("Feuille3");
     LeconSuivante();
+    EXPECT_FALSE(ui::Ecrans::EstCharge("Feuille3"));
+    EXPECT_EQ(MDI1::Instance().windowTitle(),
+              QString::fromUtf8("LEA -- QUOBEL -- Activité 2 : Découvrir le mot illustré. -- Leçon 2"));
     ASSERT_EQ(Ouvertes().size(), 1u);
     EXPECT_EQ(Ouvertes()[0].activite, 2);
     EXPECT_EQ(Ouvertes()[0].lecon, 2);

@@ -87,7 +87,7 @@ TEST_F(Accueil, TooltipsFollowThePointer) {
     Survole(ecran->Image5[3]);
     EXPECT_FALSE(ecran->Label2->isHidden());
     EXPECT_EQ(ecran->Label2->text(),
-              QString::fromUtf8("Activité 4 :\nAssocier une illustration à chacun\ndes deux mots écrits sur un tableau."));
+              QString::fromUtf8("Activité 4 :\r\nAssocier une illustration à chacun\r\ndes deux mots écrits sur un tableau."));
     // Over another icon, a number or the card it stays; over the bare background it goes.
     Survole(ecran->Image5[12]);
     EXPECT_EQ(ecran->Label2->text(), QString::fromUtf8("Quitter le logiciel."));
