@@ -26,7 +26,8 @@ std::string CheminLecons(int activite) {
 bool LitEnregistrement(std::ifstream& fichier, long position, int longueur, std::string& enregistrement) {
     enregistrement.assign(static_cast<std::size_t>(longueur), ' ');
     fichier.clear();
-    fichier.seekg(position - 1);
+    // Records follow each other: no seek (which drops the read buffer) when already there.
+    if (fichier.tellg() != std::streampos(position - 1)) fichier.seekg(position - 1);
     fichier.read(enregistrement.data(), longueur);
     const std::streamsize lus = fichier.gcount();
     std::fill(enregistrement.begin() + lus, enregistrement.end(), ' ');
