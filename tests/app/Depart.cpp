@@ -87,9 +87,9 @@ TEST_F(Depart, TwoTicksThenTheFirstRunText) {
     EXPECT_FALSE(ui::ProgrammeTermine());
 }
 
-// Runs the start screen's load and its two ticks.
-depart* DemarreJusquAuSecondTop() {
-    auto* ecran = new depart();
+// Runs the start screen's load and its two ticks; the screen may be gone after them.
+QPointer<depart> DemarreJusquAuSecondTop() {
+    QPointer<depart> ecran = new depart();
     EXPECT_TRUE(ecran->Form_Load());
     ui::Horloge::Avance(1);
     ui::Horloge::Avance(4000);
@@ -110,7 +110,7 @@ void Ecrit(const QString& chemin, const QByteArray& contenu) {
 
 TEST_F(Depart, ShippedSettingsLeadToTheNormalStart) {
     test::CopieDonnees donnees;
-    QPointer<depart> ecran = DemarreJusquAuSecondTop();
+    const QPointer<depart> ecran = DemarreJusquAuSecondTop();
     EXPECT_EQ(Etat().DossierEleves, "eleves/");
     EXPECT_EQ(Etat().ModeGestion, 0);
     EXPECT_EQ(Etat().MenuLecons, -1);

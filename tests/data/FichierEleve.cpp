@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using namespace ModuleCommun;
 
 class FichierEleve : public test::ProgrammeTest {
@@ -390,8 +392,8 @@ TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
         {"delay beyond a single", AvecLigne(11, " 1" + std::string(40, '0') + " "), 2},
         {"reserved number not a number", AvecLigne(32, " ? "), 2},
         {"reserved text with anything", AvecLigne(27, "X, \"Y\""), 0},
-        {"NUL in a number", AvecLigne(8, std::string(" 1\0 ", 4)), 2},
-        {"NUL in a text", AvecLigne(1, std::string("JE\0N", 4)), 0},
+        {"NUL in a number", AvecLigne(8, " 1\0 "s), 2},
+        {"NUL in a text", AvecLigne(1, "JE\0N"s), 0},
         {"only NULs", std::string(5000, '\0'), 2},
         {"no line ends", Sans(Sans(FichierValide(), '\r'), '\n'), 2},
         {"LF line ends", Sans(FichierValide(), '\r'), 0},

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using namespace ModuleCommun;
 
 constexpr int kLongueurs[10] = {0, 366, 150, 114, 456, 1146, 798, 1230, 456, 1146};
@@ -85,7 +87,7 @@ TEST_F(FichierLecons, IndexCountsTheLessonsAndTheirLabels) {
 
 TEST_F(FichierLecons, LabelsLoseTrailingBlanksAndNuls) {
     std::string r = Enregistrement(1);
-    r.replace(r.size() - 6, 6, std::string("a\0b  \0", 6));
+    r.replace(r.size() - 6, 6, "a\0b  \0"s);
     dossier_.Ecrit("activite.2QB", r);
     EXPECT_EQ(Index(), 1);
     EXPECT_EQ(Etat().EtiquettesLecons[0], "a b");
@@ -168,7 +170,7 @@ TEST_F(FichierLecons, LitSequenceReadsTheFirstLine) {
         {"two lines", "101 245 999 \r\nautre\r\n", "101 245 999 "},
         {"no line end", "101 102 ", "101 102 "},
         {"empty", "", ""},
-        {"bytes above 127 and NULs kept", std::string("1\xE9\x81\0 \r\n", 6), std::string("1\xE9\x81\0 ", 5)},
+        {"bytes above 127 and NULs kept", "1\xE9\x81\0 \r\n"s, "1\xE9\x81\0 "s},
     };
     for (const Cas& c : cas) {
         dossier_.Ecrit("Sequence.QOB", c.contenu);

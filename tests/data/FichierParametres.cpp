@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using namespace ModuleCommun;
 
 class FichierParametres : public test::ProgrammeTest {
@@ -105,7 +107,7 @@ TEST_F(FichierParametres, MalformedFilesFail) {
         {"16-bit bottom", "X/\r-32768 \r 0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n", 0},
         {"not a number", "X/\r-1 \r oui \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n", 1},
         {"reserved number not a number", "X/\r-1 \r 0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r x \r 0 \r\n", 1},
-        {"NUL in a number", std::string("X/\r-1 \r 0\0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n", 50), 1},
+        {"NUL in a number", "X/\r-1 \r 0\0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n"s, 1},
         {"only NULs", std::string(300, '\0'), 1},
         {"huge first value", std::string(8 << 20, 'a'), 1},
         {"huge tail", kDefauts + std::string(8 << 20, 'a'), 0},
