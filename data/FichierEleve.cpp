@@ -196,9 +196,11 @@ bool SupprimeUnFichier(const std::filesystem::path& chemin) {
 bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif) {
     std::error_code erreur;
     std::vector<std::filesystem::path> trouves;
-    for (const auto& entree : std::filesystem::directory_iterator(CheminSysteme(dossier.empty() ? "." : dossier), erreur)) {
-        const std::string nom = Cp1252(entree.path().filename().string());
-        if (!entree.is_directory(erreur) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree.path());
+    std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+        const std::string nom = Cp1252(entree->path().filename().string());
+        std::error_code genre;
+        if (!entree->is_directory(genre) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree->path());
     }
     bool reussi = !erreur && !trouves.empty();
     for (const auto& chemin : trouves) reussi = SupprimeUnFichier(chemin) && reussi;
