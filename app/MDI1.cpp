@@ -14,10 +14,6 @@
 #include "ui/Echelle.h"
 #include "ui/Texte.h"
 
-// The program's own pictures live in a static library: naming them here
-// keeps the linker from leaving them out.
-static void ChargeRessources() { Q_INIT_RESOURCE(app); }
-
 namespace {
 MDI1* instance = nullptr;
 
@@ -75,7 +71,6 @@ void MDI1::Detruit() {
 }
 
 MDI1::MDI1() {
-    ChargeRessources();
     setObjectName("MDI1");
     setWindowTitle("QUOBEL ");
     zone_ = new QWidget(this);

@@ -182,7 +182,7 @@ void depart::SecondTop() {
     Dessin1->Cls();
     if (e.DossierEleves.back() != '/') e.DossierEleves += '/';
     if (e.DossierEleves.compare(0, 2, "A:") == 0 || e.DossierEleves.compare(0, 2, "B:") == 0)
-        e.DossierEleves = e.DossierEleves.substr(0, 2) + "\\";
+        e.DossierEleves = e.DossierEleves.substr(0, 2) + "/";
     MDI1::Instance().Montre();
     ui::Ecrans::Charge("Feuille1");
     ui::Ecrans::Mosaique();

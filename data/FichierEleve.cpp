@@ -1,14 +1,286 @@
 #include "data/FichierEleve.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "app/EtatCommun.h"
+#include "app/Texte1252.h"
+#include "data/FichiersDonnees.h"
+#include "data/TexteFichier.h"
 
 namespace ModuleCommun {
 
-// Placeholders until the pupil file is read and written.
-void NomFichierEleve() {}
-void LitFichierEleve(const std::string&, int) { Etat().CodeEtat = 1; }
-bool EcritFichierEleveSansMessage(const std::string&) { return true; }
-void SupprimeFichier(const std::string&) { Etat().CodeEtat = 1; }
-void CreeDossierEleves() {}
+namespace {
+
+// ---- The file name coded from the two names
+
+// Windows-1252 capitals, accented letters included.
+unsigned char Majuscule(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+        case 0x9A: return 0x8A;  // š
+        case 0x9C: return 0x8C;  // œ
+        case 0x9E: return 0x8E;  // ž
+        case 0xFF: return 0x9F;  // ÿ
+        default: return c;
+    }
+}
+
+// The character kept for c (an accented capital becomes its plain letter);
+// 0 when c is dropped.
+char CaractereGarde(unsigned char c) {
+    static const std::string accentuees = Cp1252("ÂÀÉÈÊÎÔÛÙÇ");
+    static const std::string simples = "AAEEEIOUUC";
+    const auto place = accentuees.find(static_cast<char>(c));
+    if (place != std::string::npos) return simples[place];
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return static_cast<char>(c);
+    return 0;
+}
+
+// "0" is 1, "9" is 10, "A" is 11, "Z" is 36.
+int ValeurCaractere(char c) { return c <= '9' ? c - 47 : c - 54; }
+
+struct PartieNom {
+    std::string debut;  // the first three kept characters
+    int somme = 0;      // the values of every kept character
+};
+
+// Looks at the first 24 characters of the name; gardes counts the kept ones.
+PartieNom AnalyseNom(const std::string& nom, int& gardes) {
+    PartieNom partie;
+    const std::size_t regardes = std::min<std::size_t>(nom.size(), 24);
+    for (std::size_t i = 0; i < regardes; ++i) {
+        const char garde = CaractereGarde(Majuscule(static_cast<unsigned char>(nom[i])));
+        if (garde == 0) continue;
+        ++gardes;
+        partie.somme += ValeurCaractere(garde);
+        if (partie.debut.size() < 3) partie.debut += garde;
+    }
+    return partie;
+}
+
+char ChiffreCode(int valeur) { return static_cast<char>(valeur < 26 ? 'A' + valeur : '0' + (valeur - 26)); }
+
+std::string CodeSomme(int somme) { return {ChiffreCode(somme / 36), ChiffreCode(somme % 36)}; }
+
+// ---- Reading
+
+bool LitTexte(LecteurLignes& lecteur, std::string& champ) {
+    std::string ligne;
+    if (!lecteur.Ligne(ligne)) return false;
+    champ = SansBlancsDebut(ligne);
+    return true;
+}
+
+bool LitLigneEntiere(LecteurLignes& lecteur, std::string& champ) {
+    std::string ligne;
+    if (!lecteur.Ligne(ligne)) return false;
+    champ = ligne;
+    return true;
+}
+
+bool LitEntier(LecteurLignes& lecteur, int& champ) {
+    std::string ligne;
+    return lecteur.Ligne(ligne) && LitEntier16(ligne, champ);
+}
+
+bool LitNombreSimple(LecteurLignes& lecteur, double& champ) {
+    std::string ligne;
+    return lecteur.Ligne(ligne) && ::LitSimple(ligne, champ);
+}
+
+bool LitResultats(LecteurLignes& lecteur) {
+    for (int activite = 1; activite <= 10; ++activite)
+        if (!LitLigneEntiere(lecteur, Etat().Resultats[activite])) return false;
+    return true;
+}
+
+// Lines 25 to 34: five empty texts then five numbers, checked and dropped.
+bool LitReserves(LecteurLignes& lecteur) {
+    std::string texte;
+    int nombre = 0;
+    for (int i = 0; i < 5; ++i)
+        if (!LitTexte(lecteur, texte)) return false;
+    for (int i = 0; i < 5; ++i)
+        if (!LitEntier(lecteur, nombre)) return false;
+    return true;
+}
+
+// Lines 3 to 34.
+bool LitProgression(LecteurLignes& lecteur) {
+    EtatCommun& e = Etat();
+    return LitEntier(lecteur, e.RangListe) && LitEntier(lecteur, e.Activite) && LitTexte(lecteur, e.ListeLecons) &&
+           LitTexte(lecteur, e.ActivitesChoisies) && LitEntier(lecteur, e.RangItem) &&
+           LitEntier(lecteur, e.ModeAnimation) && LitEntier(lecteur, e.Note) && LitEntier(lecteur, e.DessinsFiche) &&
+           LitNombreSimple(lecteur, e.DelaiExposition) && LitEntier(lecteur, e.LeconDepart) &&
+           LitEntier(lecteur, e.RepriseEleve) && LitLigneEntiere(lecteur, e.HistoriqueItems) &&
+           LitResultats(lecteur) && LitReserves(lecteur);
+}
+
+// ---- Writing
+
+bool EstEntier16(long valeur) { return valeur >= -32768 && valeur <= 32767; }
+
+// The finished lesson can be recorded: its character and the counters fit.
+bool PeutEnregistrerLecon() {
+    const EtatCommun& e = Etat();
+    const int note = std::max(e.Note, 0);
+    return e.Activite <= 10 && static_cast<std::size_t>(e.NumeroLecon) <= e.Resultats[e.Activite].size() &&
+           48 + note <= 255 && EstEntier16(e.LeconsDuJour + 1L) && EstEntier16(e.TotalNotesDuJour + long(note)) &&
+           EstEntier16(e.RangListe + 1L);
+}
+
+// Records the lesson whose card is full, as the congratulation screen does.
+void EnregistreLeconFinie() {
+    EtatCommun& e = Etat();
+    if (e.Note < 0) e.Note = 0;
+    e.Resultats[e.Activite][e.NumeroLecon - 1] = static_cast<char>(48 + e.Note);
+    e.LeconsDuJour += 1;
+    e.TotalNotesDuJour += e.Note;
+    e.RangItem = 0;
+    e.Note = 100;
+    e.HistoriqueItems.clear();
+    e.DessinsFiche = 0;
+    e.RangListe += 1;
+}
+
+// The group folder of a path on a floppy: up to the first "/" after the drive.
+bool CreeDossierDisquette(const std::string& chemin) {
+    const auto barre = chemin.find('/', 3);
+    const std::string dossier = barre == std::string::npos ? chemin : chemin.substr(0, barre);
+    std::error_code erreur;
+    std::filesystem::create_directory(CheminSysteme(dossier), erreur);
+    return !erreur;
+}
+
+// The 34 lines; false when the delay cannot be written as a number.
+bool ContenuFichierEleve(std::string& contenu) {
+    const EtatCommun& e = Etat();
+    const double delai = std::nearbyint(e.DelaiExposition);  // a half goes to the even neighbour
+    if (!(std::fabs(delai) <= 1e15)) return false;
+    std::vector<std::string> lignes = {
+        e.PrenomEleve,           e.NomEleve,          TexteNombre(e.RangListe),    TexteNombre(e.Activite),
+        e.ListeLecons,           e.ActivitesChoisies, TexteNombre(e.RangItem),     TexteNombre(e.ModeAnimation),
+        TexteNombre(e.Note),     TexteNombre(e.DessinsFiche), TexteNombre(static_cast<long long>(delai)),
+        TexteNombre(e.LeconDepart), TexteNombre(e.RepriseEleve), e.HistoriqueItems};
+    for (int activite = 1; activite <= 10; ++activite) lignes.push_back(e.Resultats[activite]);
+    for (int i = 0; i < 5; ++i) lignes.emplace_back();
+    for (int i = 0; i < 5; ++i) lignes.push_back(TexteNombre(0));
+    contenu.clear();
+    for (const std::string& ligne : lignes) contenu += ligne + "\r\n";
+    return true;
+}
+
+// ---- Deleting
+
+// DOS wildcards, without regard to letter case; "*.*" also takes names without a dot.
+bool CorrespondMotif(const char* nom, const char* motif) {
+    if (*motif == '\0') return *nom == '\0';
+    if (*motif == '*') return CorrespondMotif(nom, motif + 1) || (*nom != '\0' && CorrespondMotif(nom + 1, motif));
+    if (*nom == '\0') return std::string(motif) == ".*";
+    const bool pareil = *motif == '?' || Majuscule(static_cast<unsigned char>(*nom)) ==
+                                             Majuscule(static_cast<unsigned char>(*motif));
+    return pareil && CorrespondMotif(nom + 1, motif + 1);
+}
+
+bool SupprimeUnFichier(const std::filesystem::path& chemin) {
+    std::error_code erreur;
+    // A folder is never removed here, even an empty one.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(chemin, erreur))) return false;
+    return std::filesystem::remove(chemin, erreur) && !erreur;
+}
+
+bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif) {
+    std::error_code erreur;
+    std::vector<std::filesystem::path> trouves;
+    std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+        const std::string nom = Cp1252(entree->path().filename().string());
+        std::error_code genre;
+        if (!entree->is_directory(genre) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree->path());
+    }
+    bool reussi = !erreur && !trouves.empty();
+    for (const auto& chemin : trouves) reussi = SupprimeUnFichier(chemin) && reussi;
+    return reussi;
+}
+
+}  // namespace
+
+std::string CheminDossierGroupe(int numeroGroupe) {
+    const std::string numero = std::to_string(numeroGroupe);
+    return Etat().DossierEleves + "quobe#" + (numeroGroupe >= 0 && numeroGroupe < 10 ? "0" : "") + numero + "/";
+}
+
+void NomFichierEleve() {
+    EtatCommun& e = Etat();
+    int gardes = 0;
+    const PartieNom prenom = AnalyseNom(e.PrenomEleve, gardes);
+    const PartieNom nom = AnalyseNom(e.NomEleve, gardes);
+    e.CheminFichierEleve = e.DossierGroupe + prenom.debut + CodeSomme(prenom.somme) + nom.debut + "." +
+                           CodeSomme(nom.somme) + static_cast<char>('A' + gardes % 26);
+}
+
+void LitFichierEleve(const std::string& chemin, int nomsSeulement) {
+    EtatCommun& e = Etat();
+    e.CodeEtat = 1;
+    if (!PeutOuvrir(chemin)) return;
+    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
+    if (!fichier) return;
+    e.CodeEtat = 2;
+    LecteurLignes lecteur(fichier);
+    if (!LitTexte(lecteur, e.PrenomEleve) || !LitTexte(lecteur, e.NomEleve)) return;
+    if (!nomsSeulement && !LitProgression(lecteur)) return;
+    e.CodeEtat = 0;
+}
+
+bool CheminDisquette(const std::string& chemin) {
+    if (chemin.size() < 2 || chemin[1] != ':') return false;
+    const unsigned char lecteur = Majuscule(static_cast<unsigned char>(chemin[0]));
+    return lecteur == 'A' || lecteur == 'B';
+}
+
+bool EcritFichierEleveSansMessage(const std::string& chemin) {
+    EtatCommun& e = Etat();
+    if (!e.ListeReprise.empty() && e.NumeroLecon > 0) {
+        // While a retake list exists the lesson in progress is neither kept nor recorded.
+        e.RangItem = 0;
+        e.Note = 100;
+        e.HistoriqueItems.clear();
+        e.DessinsFiche = 0;
+    }
+    if (chemin.empty()) return true;
+    if (CheminDisquette(chemin) && !CreeDossierDisquette(chemin)) return false;
+    if (e.PrenomEleve.empty() || e.NomEleve.empty()) return true;
+    if (e.ActivitesChoisies == "0" && e.Conservation == 0) e.ListeLecons.clear();
+    if (e.DessinsFiche >= 9 && e.NumeroLecon > 0 && e.Activite > 0) {
+        if (!PeutEnregistrerLecon()) return false;
+        EnregistreLeconFinie();
+    }
+    e.CodeEtat = 0;
+    std::string contenu;
+    return ContenuFichierEleve(contenu) && RemplaceFichier(chemin, contenu);
+}
+
+void SupprimeFichier(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? std::string() : chemin.substr(0, barre + 1);
+    const std::string nom = chemin.substr(dossier.size());
+    const bool reussi = nom.find_first_of("*?") == std::string::npos ? SupprimeUnFichier(CheminSysteme(chemin))
+                                                                    : SupprimeFichiersMotif(dossier, nom);
+    Etat().CodeEtat = reussi ? 0 : 1;
+}
+
+void CreeDossierEleves() {
+    const std::string& dossier = Etat().DossierEleves;
+    // The root is never touched: past "X:/" on a drive, past the first "/" here.
+    const std::size_t debut = dossier.size() >= 2 && dossier[1] == ':' ? 4 : 1;
+    for (auto barre = dossier.find('/', debut); barre != std::string::npos; barre = dossier.find('/', barre + 1)) {
+        std::error_code erreur;
+        std::filesystem::create_directory(CheminSysteme(dossier.substr(0, barre)), erreur);
+    }
+}
 
 }  // namespace ModuleCommun

@@ -5,6 +5,8 @@
 
 namespace ModuleCommun {
 
+// The folder of a group: DossierEleves & "quobe#" & the number on two digits & "/".
+std::string CheminDossierGroupe(int numeroGroupe);
 // Builds CheminFichierEleve from DossierGroupe and the two names.
 void NomFichierEleve();
 // Reads a pupil file (only its two name lines when nomsSeulement is set);
@@ -14,6 +16,8 @@ void LitFichierEleve(const std::string& chemin, int nomsSeulement);
 // not recorded yet; false when the file could not be written (nothing is
 // left half written). The box that offers Retry is the caller's.
 bool EcritFichierEleveSansMessage(const std::string& chemin);
+// Whether the path lies on a floppy disk ("A:" or "B:", any letter case).
+bool CheminDisquette(const std::string& chemin);
 // Deletes the file, or every file its last part matches with "*" and "?";
 // CodeEtat 0 deleted, 1 failed.
 void SupprimeFichier(const std::string& chemin);

@@ -1,14 +1,105 @@
 #include "data/FichierLecons.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "app/EtatCommun.h"
+#include "data/FichiersDonnees.h"
+#include "data/TexteFichier.h"
 
 namespace ModuleCommun {
 
-// Placeholders until the lesson files are read.
-void LitLecon(int&, int& nombreLecons) {
-    nombreLecons = 0;
-    Etat().CodeEtat = 1;
+namespace {
+
+// Per activity 1 to 9: record length and items per lesson.
+constexpr int kLongueurs[10] = {0, 366, 150, 114, 456, 1146, 798, 1230, 456, 1146};
+constexpr int kNbItems[10] = {0, 30, 12, 12, 30, 10, 12, 12, 30, 10};
+constexpr int kLeconsMax = 99;
+constexpr int kLongueurDescription = 6;
+
+std::string CheminLecons(int activite) {
+    return CheminSansCasse(Etat().DossierDonnees, "activite." + std::to_string(activite) + "QB");
 }
-void LitSequence() { Etat().LigneSequence.clear(); }
+
+// R bytes from the 1-based position; bytes past the end of the file read as
+// blanks, NULs as blanks. False when nothing at all lies at that position.
+bool LitEnregistrement(std::ifstream& fichier, long position, int longueur, std::string& enregistrement) {
+    enregistrement.assign(static_cast<std::size_t>(longueur), ' ');
+    fichier.clear();
+    // Records follow each other: no seek (which drops the read buffer) when already there.
+    if (fichier.tellg() != std::streampos(position - 1)) fichier.seekg(position - 1);
+    fichier.read(enregistrement.data(), longueur);
+    const std::streamsize lus = fichier.gcount();
+    std::fill(enregistrement.begin() + lus, enregistrement.end(), ' ');
+    std::replace(enregistrement.begin(), enregistrement.end(), '\0', ' ');
+    return lus > 0;
+}
+
+std::string Etiquette(const std::string& enregistrement) {
+    std::string description = enregistrement.substr(enregistrement.size() - kLongueurDescription);
+    description.erase(description.find_last_not_of(' ') + 1);
+    return description;
+}
+
+void LitIndex(std::ifstream& fichier, int longueur, int& nombreLecons) {
+    EtatCommun& e = Etat();
+    nombreLecons = kLeconsMax;
+    std::string enregistrement;
+    for (int i = 0; i < kLeconsMax; ++i) {
+        e.PositionLecon = static_cast<std::int32_t>(i) * longueur + 1;
+        // A NUL also reads as a blank: either ends the list.
+        if (!LitEnregistrement(fichier, e.PositionLecon, longueur, enregistrement) || enregistrement[0] == ' ') {
+            nombreLecons = i;
+            return;
+        }
+        e.EtiquettesLecons[static_cast<std::size_t>(i)] = Etiquette(enregistrement);
+    }
+}
+
+}  // namespace
+
+void LitLecon(int& modeEnregistrement, int& nombreLecons) {
+    EtatCommun& e = Etat();
+    for (int activite = 1; activite <= 9; ++activite) {
+        e.NumerosDessins[static_cast<std::size_t>(activite)] = kLongueurs[activite];
+        e.NumerosChoix[static_cast<std::size_t>(activite)] = kNbItems[activite];
+    }
+    e.CodeEtat = 0;
+    if (e.Activite < 1 || e.Activite > 9) {
+        e.CodeEtat = 1;
+        return;
+    }
+    const int longueur = kLongueurs[e.Activite];
+    e.NbItems = kNbItems[e.Activite];
+    const std::string chemin = CheminLecons(e.Activite);
+    std::ifstream fichier;
+    // The file comes with the program: it is tested, never created.
+    if (PeutOuvrir(chemin)) fichier.open(CheminSysteme(chemin), std::ios::binary);
+    if (!fichier.is_open()) {
+        e.CodeEtat = 1;
+        return;
+    }
+    if (modeEnregistrement == 0) {
+        LitIndex(fichier, longueur, nombreLecons);
+        return;
+    }
+    if (e.NumeroLecon < 1) {
+        e.CodeEtat = 1;
+        return;
+    }
+    e.PositionLecon = static_cast<std::int32_t>(e.NumeroLecon - 1) * longueur + 1;
+    LitEnregistrement(fichier, e.PositionLecon, longueur, e.EnregistrementLu);
+}
+
+void LitSequence() {
+    EtatCommun& e = Etat();
+    e.LigneSequence.clear();
+    const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
+    if (!PeutOuvrir(chemin)) return;
+    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
+    LecteurLignes lecteur(fichier);
+    std::string ligne;
+    if (lecteur.Ligne(ligne)) e.LigneSequence = ligne;
+}
 
 }  // namespace ModuleCommun

@@ -1,11 +1,64 @@
 #include "data/FichierParametres.h"
 
+#include <fstream>
+
 #include "app/EtatCommun.h"
+#include "data/FichiersDonnees.h"
+#include "data/TexteFichier.h"
 
 namespace ModuleCommun {
 
-// Placeholder until the settings file is read: no settings, first run.
-void LitParametres(const std::string&) { Etat().CodeEtat = 1; }
-void EcritParametres(const std::string&) { Etat().CodeEtat = 1; }
+namespace {
+
+// Values are ended by a carriage return; a group's last by CR LF.
+bool LitNombre(LecteurLignes& valeurs, int& champ) {
+    std::string valeur;
+    return valeurs.Ligne(valeur) && LitEntier16(valeur, champ);
+}
+
+// Group 2: three empty texts and three zeros, checked and dropped.
+bool LitReserves(LecteurLignes& valeurs) {
+    std::string texte;
+    int nombre = 0;
+    return valeurs.Ligne(texte) && valeurs.Ligne(texte) && valeurs.Ligne(texte) && LitNombre(valeurs, nombre) &&
+           LitNombre(valeurs, nombre) && LitNombre(valeurs, nombre);
+}
+
+bool LitValeurs(LecteurLignes& valeurs) {
+    EtatCommun& e = Etat();
+    return valeurs.Ligne(e.DossierEleves) && LitNombre(valeurs, e.MenuLecons) &&
+           LitNombre(valeurs, e.SansInscription) && LitNombre(valeurs, e.Conservation) &&
+           LitNombre(valeurs, e.Critere) && LitNombre(valeurs, e.Reprise) && LitNombre(valeurs, e.Graphie) &&
+           LitReserves(valeurs);
+}
+
+std::string ContenuParametres() {
+    const EtatCommun& e = Etat();
+    const char cr = '\r';
+    std::string contenu = e.DossierEleves + cr;
+    for (int option : {e.MenuLecons, e.SansInscription, e.Conservation, e.Critere, e.Reprise}) contenu += TexteNombre(option) + cr;
+    contenu += TexteNombre(e.Graphie) + "\r\n";
+    contenu += "\r\r\r";
+    contenu += TexteNombre(0) + cr + TexteNombre(0) + cr + TexteNombre(0) + "\r\n";
+    return contenu;
+}
+
+}  // namespace
+
+void LitParametres(const std::string& chemin) {
+    EtatCommun& e = Etat();
+    e.CodeEtat = 0;
+    const std::string trouve = CheminExistantSansCasse(chemin);
+    std::ifstream fichier;
+    if (PeutOuvrir(trouve)) fichier.open(CheminSysteme(trouve), std::ios::binary);
+    LecteurLignes valeurs(fichier);
+    // The values read before a failure keep their new values.
+    if (!fichier.is_open() || !LitValeurs(valeurs)) e.CodeEtat = 1;
+}
+
+void EcritParametres(const std::string& chemin) {
+    // Replaces the existing file whatever the letter case of its name.
+    Etat().CodeEtat = RemplaceFichier(CheminExistantSansCasse(chemin), ContenuParametres()) ? 0 : 1;
+}
 
 }  // namespace ModuleCommun

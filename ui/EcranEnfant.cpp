@@ -42,6 +42,10 @@ void Detruit(EcranEnfant* ecran) {
 EcranEnfant::EcranEnfant(const std::string& nom, double largeurTwips, double hauteurTwips)
     : QWidget(Ecrans::Zone()), nom_(nom), largeurTwips_(largeurTwips), hauteurTwips_(hauteurTwips) {
     setObjectName(QString::fromStdString(nom));
+    // The workspace draws in its dark role; a screen and its controls draw in
+    // the window roles, not in colours derived from the workspace's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     PlaceEnHautAGauche();
 }

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ TEST_F(Depart, FileNamesMatchWithoutLetterCase) {
 
 TEST_F(Depart, TwoTicksThenTheFirstRunText) {
     test::CopieDonnees donnees;
+    donnees.Supprime("defaut");  // no settings: first run
     auto* ecran = new depart();
     ASSERT_TRUE(ecran->Form_Load());
     EXPECT_EQ(Etat().CheminMotPasse, donnees.dossier() + "motpasse");
@@ -82,6 +85,78 @@ TEST_F(Depart, TwoTicksThenTheFirstRunText) {
     ecran->Commande1->click();
     EXPECT_TRUE(MDI1::Instance().isVisible());
     EXPECT_FALSE(ui::ProgrammeTermine());
+}
+
+// Runs the start screen's load and its two ticks; the screen may be gone after them.
+QPointer<depart> DemarreJusquAuSecondTop() {
+    QPointer<depart> ecran = new depart();
+    EXPECT_TRUE(ecran->Form_Load());
+    ui::Horloge::Avance(1);
+    ui::Horloge::Avance(4000);
+    return ecran;
+}
+
+QByteArray Contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    fichier.open(QIODevice::ReadOnly);
+    return fichier.readAll();
+}
+
+void Ecrit(const QString& chemin, const QByteArray& contenu) {
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(contenu);
+}
+
+TEST_F(Depart, ShippedSettingsLeadToTheNormalStart) {
+    test::CopieDonnees donnees;
+    const QPointer<depart> ecran = DemarreJusquAuSecondTop();
+    EXPECT_EQ(Etat().DossierEleves, "eleves/");
+    EXPECT_EQ(Etat().ModeGestion, 0);
+    EXPECT_EQ(Etat().MenuLecons, -1);
+    EXPECT_EQ(Etat().SansInscription, 0);
+    EXPECT_EQ(Etat().Conservation, 0);
+    EXPECT_EQ(Etat().Critere, 2);
+    EXPECT_EQ(Etat().Reprise, -1);
+    EXPECT_EQ(Etat().Graphie, -1);
+    EXPECT_TRUE(MDI1::Instance().isVisible());
+    EXPECT_TRUE(ecran.isNull() || !ecran->isVisible());  // the start screen is closed
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    EXPECT_FALSE(ui::ProgrammeTermine());
+}
+
+TEST_F(Depart, DamagedSettingsAreTakenFromTheCopyAndRewritten) {
+    test::CopieDonnees donnees;
+    const QString defaut = donnees.chemin() + "/defaut";
+    const QByteArray copie("autres/\r 0 \r-1 \r-1 \r 1 \r 0 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    Ecrit(defaut, "eleves/\r-1 \r 0 ");  // cut short
+    Ecrit(donnees.chemin() + "/defaut1", copie);
+    DemarreJusquAuSecondTop();
+    EXPECT_EQ(Etat().DossierEleves, "autres/");
+    EXPECT_EQ(Etat().MenuLecons, 0);
+    EXPECT_EQ(Etat().SansInscription, -1);
+    EXPECT_EQ(Etat().Conservation, -1);
+    EXPECT_EQ(Etat().Critere, 1);
+    EXPECT_EQ(Etat().Reprise, 0);
+    EXPECT_EQ(Etat().Graphie, 0);
+    EXPECT_EQ(Contenu(defaut), copie);
+    EXPECT_TRUE(MDI1::Instance().isVisible());
+}
+
+TEST_F(Depart, FloppyPupilsFolderBecomesTheDiskRoot) {
+    struct Cas {
+        const char* lu;
+        const char* retenu;
+    };
+    const Cas cas[] = {{"A:/ECOLE", "A:/"}, {"B:/", "B:/"}, {"a:/ECOLE", "a:/ECOLE/"}, {"eleves", "eleves/"}};
+    for (const Cas& c : cas) {
+        test::RemetProgrammeAZero();
+        test::CopieDonnees donnees;
+        Ecrit(donnees.chemin() + "/defaut",
+              QByteArray(c.lu) + "\r-1 \r 0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+        DemarreJusquAuSecondTop();
+        EXPECT_EQ(Etat().DossierEleves, c.retenu) << c.lu;
+    }
 }
 
 TEST_F(Depart, StartScreenLaidOutAtTheLayoutScale) {

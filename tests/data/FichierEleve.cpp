@@ -1,0 +1,483 @@
+#include "data/FichierEleve.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <tuple>
+
+#include "app/EtatCommun.h"
+#include "app/ModuleCommun.h"
+#include "app/Texte1252.h"
+#include "tests/data/Dossier.h"
+#include "tests/support/Support.h"
+#include "ui/Messages.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+using namespace ModuleCommun;
+
+class FichierEleve : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        test::ProgrammeTest::SetUp();
+        EtatCommun& e = Etat();
+        e.TitreMessage = "Message";
+        e.PrenomEleve = "JEAN";
+        e.NomEleve = "DUPONT";
+        e.ActivitesChoisies = "135";
+        e.Note = 100;
+        for (int a = 1; a <= 10; ++a) e.Resultats[a] = std::string(100, '#');
+    }
+    test::DossierTemporaire dossier_;
+    std::string Chemin(const std::string& nom) const { return dossier_.dossier() + nom; }
+};
+
+// The fields a pupil file holds, for comparing what was written with what is read.
+auto FicheDeEtat() {
+    const EtatCommun& e = Etat();
+    return std::make_tuple(e.PrenomEleve, e.NomEleve, e.ListeLecons, e.ActivitesChoisies, e.HistoriqueItems,
+                           e.RangListe, e.Activite, e.RangItem, e.ModeAnimation, e.Note, e.DessinsFiche,
+                           e.LeconDepart, e.RepriseEleve, e.DelaiExposition, e.Resultats);
+}
+
+// ---- File name
+
+TEST_F(FichierEleve, NomFichierEleveCodesTheTwoNames) {
+    struct Cas {
+        const char* prenom;
+        const char* nom;
+        const char* fichier;
+    };
+    const Cas cas[] = {
+        {"JEAN", "DUPONT", "JEAB8DUP.EGK"},
+        {"ÉLODIE", "O'NEIL-2", "ELODCONE.DAM"},
+        {"LÉA", "BÂ", "LEABMBA.AXF"},
+        {"léa", "bâ", "LEABMBA.AXF"},                 // taken in capitals, accents included
+        {"LEA", "DUPONT", "LEABMDUP.EGJ"},            // LÉA and LEA meet
+        {"LOUIS", "DUPONT", "LOUDSDUP.EGL"},          // LOUIS and LOUSI meet
+        {"LOUSI", "DUPONT", "LOUDSDUP.EGL"},
+        {"JEAN PAUL", "LE-GALL", "JEAEQLEG.DBO"},      // blanks and hyphens dropped
+        {"ËÏ", "Ë", "AA.AAA"},                         // no letter kept: empty parts, code AA
+        {"", "", "AA.AAA"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "A", "ABCPAA.ALZ"},  // only the first 24 looked at
+        {"9", "0", "9AK0.ABC"},
+    };
+    for (const Cas& c : cas) {
+        Etat().DossierGroupe = "eleves/quobe#07/";
+        Etat().PrenomEleve = Cp1252(c.prenom);
+        Etat().NomEleve = Cp1252(c.nom);
+        NomFichierEleve();
+        EXPECT_EQ(Etat().CheminFichierEleve, std::string("eleves/quobe#07/") + c.fichier) << c.prenom << " " << c.nom;
+    }
+}
+
+TEST_F(FichierEleve, GroupFolderHasTwoDigits) {
+    Etat().DossierEleves = "eleves/";
+    EXPECT_EQ(CheminDossierGroupe(7), "eleves/quobe#07/");
+    EXPECT_EQ(CheminDossierGroupe(0), "eleves/quobe#00/");
+    EXPECT_EQ(CheminDossierGroupe(42), "eleves/quobe#42/");
+}
+
+// ---- Writing and reading back
+
+std::string FichierAttendu() {
+    std::string r1(100, '#');
+    r1[0] = static_cast<char>(48 + 100);
+    r1[4] = static_cast<char>(48 + 85);
+    std::string attendu = "JEAN\r\nDUPONT\r\n 2 \r\n 3 \r\nC\xE9" "C\xEA\r\n135\r\n 4 \r\n-1 \r\n 85 \r\n 3 \r\n"
+                          " 2 \r\n 12 \r\n-1 \r\n 7 12\r\n";
+    attendu += r1 + "\r\n";
+    for (int a = 2; a <= 10; ++a) attendu += std::string(100, '#') + "\r\n";
+    attendu += "\r\n\r\n\r\n\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    return attendu;
+}
+
+TEST_F(FichierEleve, WritesTheThirtyFourLinesExactly) {
+    EtatCommun& e = Etat();
+    e.RangListe = 2;
+    e.Activite = 3;
+    e.ListeLecons = "C\xE9" "C\xEA";  // lessons 101 and 102 of activity 3
+    e.RangItem = 4;
+    e.ModeAnimation = -1;
+    e.Note = 85;
+    e.DessinsFiche = 3;
+    e.DelaiExposition = 2.5;  // a half goes to the even neighbour
+    e.LeconDepart = 12;
+    e.RepriseEleve = -1;
+    e.HistoriqueItems = " 7 12";
+    e.Resultats[1][0] = static_cast<char>(148);
+    e.Resultats[1][4] = static_cast<char>(133);
+    e.CodeEtat = 5;
+    EcritFichierEleve(Chemin("JEAB8DUP.EGK"));
+    EXPECT_EQ(e.CodeEtat, 0);
+    EXPECT_EQ(dossier_.Lit("JEAB8DUP.EGK"), FichierAttendu());
+    // Replaced through a temporary file: nothing else is left in the folder.
+    EXPECT_EQ(dossier_.Noms(), QStringList{"JEAB8DUP.EGK"});
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+}
+
+TEST_F(FichierEleve, ReadsBackWhatWasWrittenFieldForField) {
+    EtatCommun& e = Etat();
+    e.PrenomEleve = Cp1252("ÉLODIE");
+    e.NomEleve = Cp1252("O'NEIL-2");
+    e.RangListe = 32767;
+    e.Activite = 9;
+    for (int lecon = 1; lecon <= 99; ++lecon) e.ListeLecons += std::string{'A', static_cast<char>(100 + lecon)};
+    e.ActivitesChoisies = "0";
+    e.Conservation = -1;  // a self-choosing pupil who keeps his list
+    e.RangItem = -32768;
+    e.ModeAnimation = 6;
+    e.Note = -7;
+    e.DessinsFiche = 8;
+    e.DelaiExposition = 4;
+    e.LeconDepart = 92;
+    e.RepriseEleve = 0;
+    e.HistoriqueItems = "  3  1  ";
+    // Every byte from 128 to 255, the five that Windows-1252 leaves undefined included.
+    for (int a = 1; a <= 10; ++a)
+        for (int k = 0; k < 100; ++k) e.Resultats[a][k] = static_cast<char>(128 + (a * 100 + k) % 128);
+    for (int k = 0; k < 100; ++k) e.Resultats[1][k] = static_cast<char>(49 + k);  // scores 1 to 100
+    EcritFichierEleve(Chemin("ELODCONE.DAM"));
+    ASSERT_EQ(e.CodeEtat, 0);
+    const auto ecrite = FicheDeEtat();
+
+    test::RemetProgrammeAZero();
+    LitFichierEleve(Chemin("ELODCONE.DAM"), 0);
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_TRUE(FicheDeEtat() == ecrite);
+    EXPECT_EQ(Etat().ListeLecons.size(), 198u);
+}
+
+TEST_F(FichierEleve, NamesOnlyReadsTwoLinesAndLeavesTheRest) {
+    EcritFichierEleve(Chemin("JEAB8DUP.EGK"));
+    test::RemetProgrammeAZero();
+    Etat().Activite = 4;
+    Etat().ActivitesChoisies = "NUL";
+    LitFichierEleve(Chemin("JEAB8DUP.EGK"), -1);
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_EQ(Etat().PrenomEleve, "JEAN");
+    EXPECT_EQ(Etat().NomEleve, "DUPONT");
+    EXPECT_EQ(Etat().Activite, 4);
+    EXPECT_EQ(Etat().ActivitesChoisies, "NUL");
+}
+
+TEST_F(FichierEleve, DelayIsRoundedHalfToEven) {
+    struct Cas {
+        double delai;
+        const char* ligne;
+    };
+    const Cas cas[] = {{2.5, " 2 "}, {3.5, " 4 "}, {1.49, " 1 "}, {-0.4, " 0 "}, {-1.5, "-2 "}, {0, " 0 "}};
+    for (const Cas& c : cas) {
+        Etat().DelaiExposition = c.delai;
+        EcritFichierEleve(Chemin("P"));
+        const std::string fichier = dossier_.Lit("P");
+        std::size_t debut = 0;
+        for (int ligne = 1; ligne < 11; ++ligne) debut = fichier.find("\r\n", debut) + 2;
+        EXPECT_EQ(fichier.substr(debut, fichier.find("\r\n", debut) - debut), c.ligne) << c.delai;
+    }
+}
+
+// ---- What the writer does before writing
+
+TEST_F(FichierEleve, FinishedLessonIsRecordedOnce) {
+    EtatCommun& e = Etat();
+    e.Activite = 3;
+    e.NumeroLecon = 5;
+    e.DessinsFiche = 9;  // quit while the ninth picture blinks
+    e.Note = -4;
+    e.RangListe = 1;
+    e.HistoriqueItems = "12";
+    EcritFichierEleve(Chemin("F"));
+    EXPECT_EQ(e.Resultats[3][4], '0');  // a negative score is recorded as 0
+    EXPECT_EQ(e.LeconsDuJour, 1);
+    EXPECT_EQ(e.TotalNotesDuJour, 0);
+    EXPECT_EQ(e.RangListe, 2);
+    EXPECT_EQ(e.Note, 100);
+    EXPECT_EQ(e.DessinsFiche, 0);
+    EXPECT_EQ(e.RangItem, 0);
+    EXPECT_EQ(e.HistoriqueItems, "");
+    EcritFichierEleve(Chemin("F"));
+    EXPECT_EQ(e.LeconsDuJour, 1);
+    EXPECT_EQ(e.RangListe, 2);
+    LitFichierEleve(Chemin("F"), 0);
+    EXPECT_EQ(e.Resultats[3][4], '0');
+    EXPECT_EQ(e.RangListe, 2);
+}
+
+TEST_F(FichierEleve, RetakeListDropsTheLessonInProgress) {
+    EtatCommun& e = Etat();
+    e.ListeReprise = "Ce";
+    e.Activite = 3;
+    e.NumeroLecon = 1;
+    e.DessinsFiche = 9;
+    e.Note = 70;
+    e.RangItem = 3;
+    e.HistoriqueItems = "4";
+    EcritFichierEleve(Chemin("F"));
+    EXPECT_EQ(e.Resultats[3], std::string(100, '#'));  // not recorded
+    EXPECT_EQ(e.LeconsDuJour, 0);
+    EXPECT_EQ(e.Note, 100);
+    EXPECT_EQ(e.DessinsFiche, 0);
+    EXPECT_EQ(e.RangItem, 0);
+    EXPECT_EQ(e.HistoriqueItems, "");
+}
+
+TEST_F(FichierEleve, SelfChoosingPupilKeepsHisListOnlyWithTheSetting) {
+    struct Cas {
+        const char* activites;
+        int conservation;
+        const char* liste;
+    };
+    const Cas cas[] = {{"0", 0, ""}, {"0", -1, "Ae"}, {"12", 0, "Ae"}};
+    for (const Cas& c : cas) {
+        Etat().ActivitesChoisies = c.activites;
+        Etat().Conservation = c.conservation;
+        Etat().ListeLecons = "Ae";
+        EcritFichierEleve(Chemin("F"));
+        EXPECT_EQ(Etat().ListeLecons, c.liste) << c.activites << " " << c.conservation;
+    }
+}
+
+TEST_F(FichierEleve, NothingWrittenWithoutAPathOrANameAndCodeEtatUnchanged) {
+    struct Cas {
+        const char* chemin;
+        const char* prenom;
+        const char* nom;
+    };
+    const Cas cas[] = {{"", "JEAN", "DUPONT"}, {"F", "", "DUPONT"}, {"F", "JEAN", ""}};
+    for (const Cas& c : cas) {
+        Etat().PrenomEleve = c.prenom;
+        Etat().NomEleve = c.nom;
+        Etat().CodeEtat = 7;
+        EcritFichierEleve(*c.chemin ? Chemin(c.chemin) : std::string());
+        EXPECT_EQ(Etat().CodeEtat, 7);
+        EXPECT_FALSE(dossier_.Existe("F"));
+    }
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+}
+
+// ---- The Retry/Cancel box
+
+TEST_F(FichierEleve, WriteErrorOffersRetryThenCancel) {
+    ui::MessagesTest::Reponses({ui::Reessayer, ui::Annuler});
+    EcritFichierEleve(Chemin("absent/JEAB8DUP.EGK"));  // the group folder does not exist
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 2u);
+    const auto& boite = ui::MessagesTest::Montres().front();
+    EXPECT_EQ(VersUtf8(boite.texte), "Impossible d'écrire sur le disque.");
+    EXPECT_EQ(boite.titre, "Message");
+    EXPECT_EQ(boite.icone, ui::Icone::Exclamation);
+    EXPECT_EQ(boite.boutons, ui::Boutons::ReessayerAnnuler);
+    EXPECT_EQ(Etat().CodeEtat, 1);
+}
+
+TEST_F(FichierEleve, FloppyWithoutDiskShowsTheFloppyText) {
+    // The drive is a folder "A:" of the current folder; here it is missing.
+    ui::MessagesTest::Reponses({ui::Reessayer, ui::Annuler});
+    EcritFichierEleve("a:/quobe#07/JEAB8DUP.EGK");
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 2u);
+    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().back().texte), "Impossible d'écrire sur la disquette.");
+    EXPECT_EQ(Etat().CodeEtat, 1);
+}
+
+TEST_F(FichierEleve, FloppyGroupFolderIsCreatedOrTakenAsItIs) {
+    QDir().mkdir(dossier_.chemin("A:"));
+    EcritFichierEleve("A:/quobe#07/JEAB8DUP.EGK");
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_TRUE(dossier_.Existe("A:/quobe#07/JEAB8DUP.EGK"));
+    EcritFichierEleve("A:/quobe#07/JEAB8DUP.EGK");  // the folder exists: straight on
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+}
+
+TEST_F(FichierEleve, FailedWriteKeepsTheOldFile) {
+    EcritFichierEleve(Chemin("F"));
+    const std::string ancien = dossier_.Lit("F");
+    // A lesson that cannot be recorded (no such place in the result string).
+    Etat().Resultats[2].clear();
+    Etat().Activite = 2;
+    Etat().NumeroLecon = 3;
+    Etat().DessinsFiche = 9;
+    Etat().PrenomEleve = "AUTRE";
+    EcritFichierEleve(Chemin("F"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+    EXPECT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    EXPECT_EQ(dossier_.Lit("F"), ancien);
+}
+
+TEST_F(FichierEleve, WriteOverAFolderFailsWithoutHarm) {
+    QDir().mkdir(dossier_.chemin("F"));
+    EcritFichierEleve(Chemin("F"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+    EXPECT_EQ(dossier_.Noms(), QStringList{"F"});
+}
+
+// ---- Damaged files
+
+std::string FichierValide() {
+    std::string fichier = "JEAN\r\nDUPONT\r\n 0 \r\n 1 \r\nAe\r\n1\r\n 0 \r\n 0 \r\n 100 \r\n 0 \r\n 3 \r\n 5 \r\n-1 \r\n\r\n";
+    for (int a = 1; a <= 10; ++a) fichier += std::string(100, '#') + "\r\n";
+    fichier += "\r\n\r\n\r\n\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    return fichier;
+}
+
+// The file with line n (1 to 34) replaced.
+std::string AvecLigne(int n, const std::string& ligne) {
+    std::string fichier = FichierValide();
+    std::size_t debut = 0;
+    for (int i = 1; i < n; ++i) debut = fichier.find("\r\n", debut) + 2;
+    return fichier.replace(debut, fichier.find("\r\n", debut) - debut, ligne);
+}
+
+std::string Sans(std::string texte, char enleve) {
+    texte.erase(std::remove(texte.begin(), texte.end(), enleve), texte.end());
+    return texte;
+}
+
+TEST_F(FichierEleve, TruncatedAtEveryLineReadsAsDamaged) {
+    const std::string complet = FichierValide();
+    std::size_t fin = 0;
+    for (int lignes = 0; lignes < 34; ++lignes) {
+        dossier_.Ecrit("T", complet.substr(0, fin));
+        LitFichierEleve(Chemin("T"), 0);
+        EXPECT_EQ(Etat().CodeEtat, 2) << lignes << " lines";
+        LitFichierEleve(Chemin("T"), 1);
+        EXPECT_EQ(Etat().CodeEtat, lignes >= 2 ? 0 : 2) << lignes << " lines, names only";
+        fin = complet.find("\r\n", fin) + 2;
+    }
+}
+
+TEST_F(FichierEleve, TruncatedAtEveryByteNeverCrashes) {
+    const std::string complet = FichierValide();
+    for (std::size_t taille = 0; taille <= complet.size(); ++taille) {
+        dossier_.Ecrit("T", complet.substr(0, taille));
+        LitFichierEleve(Chemin("T"), 0);
+        // Line 34 reads as long as its digit is there.
+        EXPECT_EQ(Etat().CodeEtat, taille >= complet.size() - 3 ? 0 : 2) << taille;
+    }
+}
+
+TEST_F(FichierEleve, ThirtyThreeLinesKeepLinesOneTo24) {
+    const std::string complet = AvecLigne(24, std::string(100, 'z'));
+    dossier_.Ecrit("T", complet.substr(0, complet.size() - 5));
+    Etat().ActivitesChoisies = "NUL";
+    LitFichierEleve(Chemin("T"), 0);
+    EXPECT_EQ(Etat().CodeEtat, 2);
+    EXPECT_EQ(Etat().ActivitesChoisies, "1");
+    EXPECT_EQ(Etat().LeconDepart, 5);
+    EXPECT_EQ(Etat().Resultats[10], std::string(100, 'z'));
+}
+
+TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
+    const std::string huge(8 << 20, 'A');
+    struct Cas {
+        const char* quoi;
+        std::string contenu;
+        int codeEtat;
+    };
+    const Cas cas[] = {
+        {"valid", FichierValide(), 0},
+        {"empty", "", 2},
+        {"16-bit top", AvecLigne(3, " 32767 "), 0},
+        {"16-bit bottom", AvecLigne(9, "-32768 "), 0},
+        {"above 16 bits", AvecLigne(3, " 32768 "), 2},
+        {"below 16 bits", AvecLigne(9, "-32769 "), 2},
+        {"many digits", AvecLigne(4, " 000000000000000000001 "), 0},
+        {"way above", AvecLigne(4, " 99999999999999999999999 "), 2},
+        {"not a number", AvecLigne(7, " x "), 2},
+        {"number then text", AvecLigne(7, " 3x "), 2},
+        {"empty number line", AvecLigne(10, ""), 2},
+        {"decimal in an integer", AvecLigne(12, " 2.5 "), 2},
+        {"decimal delay", AvecLigne(11, " 2.5 "), 0},
+        {"delay beyond a single", AvecLigne(11, " 1" + std::string(40, '0') + " "), 2},
+        {"reserved number not a number", AvecLigne(32, " ? "), 2},
+        {"reserved text with anything", AvecLigne(27, "X, \"Y\""), 0},
+        {"NUL in a number", AvecLigne(8, " 1\0 "s), 2},
+        {"NUL in a text", AvecLigne(1, "JE\0N"s), 0},
+        {"only NULs", std::string(5000, '\0'), 2},
+        {"no line ends", Sans(Sans(FichierValide(), '\r'), '\n'), 2},
+        {"LF line ends", Sans(FichierValide(), '\r'), 0},
+        {"CR line ends", Sans(FichierValide(), '\n'), 0},
+        {"last line end missing", FichierValide().substr(0, FichierValide().size() - 2), 0},
+        {"huge line", huge, 2},
+        {"huge tail after 34 lines", FichierValide() + huge, 0},
+    };
+    for (const Cas& c : cas) {
+        test::RemetProgrammeAZero();
+        dossier_.Ecrit("M", c.contenu);
+        LitFichierEleve(Chemin("M"), 0);
+        EXPECT_EQ(Etat().CodeEtat, c.codeEtat) << c.quoi;
+    }
+    EXPECT_EQ(Etat().PrenomEleve, "JEAN");
+    EXPECT_EQ(Etat().Resultats[1], std::string(100, '#'));
+}
+
+TEST_F(FichierEleve, UnreadableFileChangesNothing) {
+    Etat().PrenomEleve = "GARDE";
+    for (const char* nom : {"absent", ""}) {  // no file, then the folder itself
+        LitFichierEleve(Chemin(nom), 0);
+        EXPECT_EQ(Etat().CodeEtat, 1) << nom;
+        EXPECT_EQ(Etat().PrenomEleve, "GARDE");
+    }
+}
+
+TEST_F(FichierEleve, ValueLinesSkipLeadingBlanksWholeLinesKeepThem) {
+    dossier_.Ecrit("B", AvecLigne(14, "  12 ").replace(0, 4, "  JEAN "));
+    LitFichierEleve(Chemin("B"), 0);
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_EQ(Etat().PrenomEleve, "JEAN ");
+    EXPECT_EQ(Etat().HistoriqueItems, "  12 ");
+}
+
+// ---- Deleting and folders
+
+TEST_F(FichierEleve, SupprimeFichierWithAndWithoutWildcards) {
+    struct Cas {
+        const char* motif;
+        QStringList restent;
+        int codeEtat;
+    };
+    const Cas cas[] = {
+        {"g/JEAB8DUP.EGK", {"LEABMBA.AXF", "NOTE", "sous"}, 0},
+        {"g/absent", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},
+        {"g/sous", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},  // a folder is no file
+        {"g/*.*", {"sous"}, 0},                                            // also a name without a dot
+        {"g/jea*.e?k", {"LEABMBA.AXF", "NOTE", "sous"}, 0},
+        {"g/X*.*", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},   // nothing matches
+    };
+    for (const Cas& c : cas) {
+        for (const char* nom : {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE"}) dossier_.Ecrit(QString("g/") + nom, "x");
+        QDir().mkpath(dossier_.chemin("g/sous"));
+        dossier_.Ecrit("g/sous/GARDE.AAA", "x");
+        SupprimeFichier(Chemin(c.motif));
+        EXPECT_EQ(Etat().CodeEtat, c.codeEtat) << c.motif;
+        EXPECT_EQ(dossier_.Noms("g"), c.restent) << c.motif;
+        EXPECT_TRUE(dossier_.Existe("g/sous/GARDE.AAA"));
+    }
+}
+
+TEST_F(FichierEleve, EmptyGroupFolderMatchesNothing) {
+    QDir().mkdir(dossier_.chemin("vide"));
+    SupprimeFichier(Chemin("vide/*.*"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+    SupprimeFichier(Chemin("absent/*.*"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+}
+
+TEST_F(FichierEleve, CreeDossierElevesCreatesEveryLevel) {
+    Etat().DossierEleves = Chemin("ECOLE/ELEVES/");
+    CreeDossierEleves();
+    EXPECT_TRUE(QFileInfo(dossier_.chemin("ECOLE/ELEVES")).isDir());
+    CreeDossierEleves();  // existing folders are passed over
+    EXPECT_TRUE(QFileInfo(dossier_.chemin("ECOLE/ELEVES")).isDir());
+
+    Etat().DossierEleves = "eleves/";  // relative to the current folder
+    CreeDossierEleves();
+    EXPECT_TRUE(QFileInfo(dossier_.chemin("eleves")).isDir());
+
+    Etat().DossierEleves = "A:/";  // a drive's root is never made
+    CreeDossierEleves();
+    EXPECT_FALSE(dossier_.Existe("A:"));
+}
+
+}  // namespace
