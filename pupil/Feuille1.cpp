@@ -75,6 +75,7 @@ Feuille1::Feuille1() : EcranEnfant("Feuille1", 9600, 6645) {
     setMouseTracking(true);
     CreeIcones();
     CreeFiche();
+    CreeInscription();
     connect(this, &ui::EcranEnfant::Form_Click, this, [this] { Form_Click(); });
 }
 
@@ -108,6 +109,7 @@ void Feuille1::Form_Load() {
     setFont(ui::Police("Arial", 10.5, true));
     DisposeIcones();
     DisposeFiche();
+    DisposeInscription();
 
     TitreAccueil();
     MDI1& fenetre = MDI1::Instance();
@@ -253,6 +255,7 @@ void Feuille1::Form_Click() {
 void Feuille1::Form_DblClick() { Form_Click(); }
 
 bool Feuille1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (FiltreInscription(objet, evenement)) return true;
     if (evenement->type() == QEvent::MouseMove) {
         for (int i = 0; i <= kSortie; ++i)
             if (Image5[i] && Image5[i] == objet) Image5_MouseMove(i);

@@ -11,6 +11,9 @@
 #include "ui/BoiteImage.h"
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
+#include "ui/Horloge.h"
+
+class QKeyEvent;
 
 class Feuille1 : public ui::EcranEnfant {
     Q_OBJECT
@@ -53,6 +56,33 @@ public:
     ui::TableauControles<QLineEdit> eleve;  // "élève(0)" group, (1) first name, (2) name
     QPushButton* Commande1 = nullptr;
     QPushButton* Commande2 = nullptr;
+    // The hint, the new-registration prompt and the lesson-choice frame.
+    QLabel* Etiquette4 = nullptr;
+    QWidget* Cadre2 = nullptr;
+    QWidget* Cadre1 = nullptr;
+    ui::TableauControles<QLabel> Etiquette3;  // (1) in Cadre2; (0) and (2) in Cadre1
+    ui::TableauControles<QPushButton> Commande5;  // "&Oui", "&Non"
+    ui::TableauControles<QLineEdit> Texte1;       // activities, start lesson
+    ui::TableauControles<QPushButton> Commande4;  // "&OK", "&Annuler"
+    ui::Minuterie* Minuterie1 = nullptr;
+
+    // The card and the self-registration.
+    void VerifieChampFiche(int index);
+    void AfficheIndice(const std::string& texte);
+    void IndiceCorrection();
+    void MarqueEleveIdentifie();
+    void Commande1_Click();
+    void Commande2_Click();
+    void eleve_GotFocus(int index);
+    void eleve_KeyDown(int index, int codeTouche);
+    void Commande5_Click(int index);
+    void Commande5_GotFocus(int index);
+    void Commande5_KeyPress(int index, const QString& texte);
+    void Minuterie1_Timer();
+    void Texte1_GotFocus(int index);
+    void Texte1_Change(int index);
+    void Texte1_KeyDown(int index, int codeTouche);
+    void Commande4_Click(int index);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -66,4 +96,17 @@ private:
     void CreeFiche();
     void DisposeFiche();
     void MontreFiche(bool visible);
+    void CreeInscription();
+    void DisposeInscription();
+    bool FiltreInscription(QObject* objet, QEvent* evenement);
+    bool BoutonDefautActif() const;
+    bool eleve_Touche(int index, const QKeyEvent& touche);
+    bool Texte1_Touche(int index, const QKeyEvent& touche);
+    bool OuvreFicheEleve();
+    void ProposeInscription();
+
+    // The group text of the last "&OK" of the card, trimmed, as typed.
+    std::string groupeTape_;
+    // The button that Enter presses (the screen's default button).
+    QPushButton* boutonDefaut_ = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cctype>
 
 #include "app/EtatCommun.h"
 #include "app/ModuleCommun.h"
@@ -97,20 +96,17 @@ QString TexteAdmis(Saisie boite, const QString& tape) {
     return garde;
 }
 
-bool SurDisquette(const std::string& dossierEleves) {
-    if (dossierEleves.size() < 2 || dossierEleves[1] != ':') return false;
-    const char lecteur = static_cast<char>(std::tolower(static_cast<unsigned char>(dossierEleves[0])));
-    return lecteur == 'a' || lecteur == 'b';
+int NumeroGroupeTape(const std::string& texteGroupe) {
+    const std::string groupe = SansBlancs(texteGroupe);
+    if (groupe.empty() || groupe.size() > 2) return -1;
+    for (char c : groupe)
+        if (c < '0' || c > '9') return -1;
+    return Valeur(groupe);
 }
 
-std::string DossierGroupePour(const std::string& dossierEleves, const std::string& texteGroupe) {
-    const std::string groupe = SansBlancs(texteGroupe);
-    if (groupe.empty() || groupe.size() > 2) return {};
-    for (char c : groupe)
-        if (c < '0' || c > '9') return {};
-    const int numero = Valeur(groupe);
-    const std::string deuxChiffres{static_cast<char>('0' + numero / 10), static_cast<char>('0' + numero % 10)};
-    return dossierEleves + kPrefixeGroupe + deuxChiffres + "/";
+std::string DossierGroupePour(const std::string& texteGroupe) {
+    const int numero = NumeroGroupeTape(texteGroupe);
+    return numero < 0 ? std::string() : ModuleCommun::CheminDossierGroupe(numero);
 }
 
 bool CheminEleveSur(const std::string& chemin, const std::string& dossierEleves) {
@@ -119,8 +115,10 @@ bool CheminEleveSur(const std::string& chemin, const std::string& dossierEleves)
     const std::size_t longueurDossier = kPrefixeGroupe.size() + 3;  // "quobe#07/"
     if (reste.size() <= longueurDossier || reste.compare(0, kPrefixeGroupe.size(), kPrefixeGroupe) != 0)
         return false;
-    const std::string dossier = reste.substr(0, longueurDossier);
-    if (DossierGroupePour("", dossier.substr(kPrefixeGroupe.size(), 2)) != dossier) return false;
+    const char dizaine = reste[kPrefixeGroupe.size()];
+    const char unite = reste[kPrefixeGroupe.size() + 1];
+    if (dizaine < '0' || dizaine > '9' || unite < '0' || unite > '9' || reste[longueurDossier - 1] != '/')
+        return false;
     return NomFichierCode(reste.substr(longueurDossier));
 }
 
@@ -137,7 +135,7 @@ int CompteFichiersEleves(const std::string& dossierGroupe) {
 }
 
 std::string TexteErreurEcriture(const std::string& chemin) {
-    return Cp1252("Impossible d'écrire sur l") + (SurDisquette(chemin) ? "a disquette." : "e disque.");
+    return Cp1252("Impossible d'écrire sur l") + (ModuleCommun::CheminDisquette(chemin) ? "a disquette." : "e disque.");
 }
 
 void PrendNoms(const std::string& prenom, const std::string& nom) {
@@ -150,7 +148,7 @@ void PrendNoms(const std::string& prenom, const std::string& nom) {
 
 bool OuvreDossierGroupe(const std::string& texteGroupe) {
     EtatCommun& e = Etat();
-    const std::string dossier = DossierGroupePour(e.DossierEleves, texteGroupe);
+    const std::string dossier = DossierGroupePour(texteGroupe);
     if (dossier.empty()) return false;
     e.DossierGroupe = dossier;
     const QDir eleves(ui::Q(e.DossierEleves));
@@ -181,7 +179,7 @@ bool ContinueSaListe() {
 bool GroupePlein(const std::string& texteGroupe) {
     EtatCommun& e = Etat();
     e.NumeroGroupe = Valeur(texteGroupe);
-    if (SurDisquette(e.DossierEleves)) return false;
+    if (ModuleCommun::CheminDisquette(e.DossierEleves)) return false;
     return CompteFichiersEleves(e.DossierGroupe) >= kElevesParGroupe;
 }
 

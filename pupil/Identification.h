@@ -25,12 +25,12 @@ char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape);
 // what a pasted text is reduced to).
 QString TexteAdmis(Saisie boite, const QString& tape);
 
-// The pupils' folder lies on a floppy ("a:" or "b:", in any case).
-bool SurDisquette(const std::string& dossierEleves);
-
-// The folder of the group typed (one or two digits, "5" and "05" alike),
+// The group number typed (one or two digits, blanks around allowed), or
+// -1 when the text is no group number.
+int NumeroGroupeTape(const std::string& texteGroupe);
+// The folder of the group typed in the pupils' folder ("5" and "05" alike),
 // with its final "/"; empty when the text is no group number.
-std::string DossierGroupePour(const std::string& dossierEleves, const std::string& texteGroupe);
+std::string DossierGroupePour(const std::string& texteGroupe);
 
 // Whether a pupil file path is a coded file name straight inside a group
 // folder of the pupils' folder: nothing typed can lead anywhere else.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/EtatCommun.h"
+#include "data/FichierEleve.h"
 #include "pupil/Identification.h"
 #include "tests/support/Support.h"
 #include "ui/Texte.h"
@@ -68,7 +69,10 @@ TEST(DossierGroupe, IsTheGroupOnTwoDigitsOrNothing) {
         // Nothing else makes a folder name, whatever reached the box.
         {"", ""}, {"  ", ""}, {"100", ""}, {"..", ""}, {"7/", ""}, {"-1", ""}, {"1.", ""}, {"/", ""}, {"a", ""},
     };
-    for (const Cas& c : cas) EXPECT_EQ(Identification::DossierGroupePour("/eleves/", c.groupe), c.dossier) << c.groupe;
+    RemetEtatAZero();
+    Etat().DossierEleves = "/eleves/";
+    for (const Cas& c : cas) EXPECT_EQ(Identification::DossierGroupePour(c.groupe), c.dossier) << c.groupe;
+    RemetEtatAZero();
 }
 
 TEST(DossierGroupe, PupilPathsStayInsideThePupilsFolder) {
@@ -95,11 +99,28 @@ TEST(DossierGroupe, PupilPathsStayInsideThePupilsFolder) {
     for (const Cas& c : cas) EXPECT_EQ(Identification::CheminEleveSur(c.chemin, "/eleves/"), c.sur) << c.chemin;
 }
 
-TEST(DossierGroupe, FloppyDrivesAreAAndB) {
-    EXPECT_TRUE(Identification::SurDisquette("a:\\"));
-    EXPECT_TRUE(Identification::SurDisquette("B:\\ECOLE\\"));
-    EXPECT_FALSE(Identification::SurDisquette("C:\\ECOLE\\"));
-    EXPECT_FALSE(Identification::SurDisquette("/home/a:/"));
+TEST(DossierGroupe, NoNameLeadsOutOfTheGroupFolder) {
+    // Even names that the boxes would never let through.
+    const char* const noms[] = {"..", "../../etc/passwd", "a/b", "\\\\serveur\\partage", "quobe#08/..", "", "  ",
+                                "JEAN", "ÉLODIE", ".", "~", "*", "CON", "-"};
+    RemetEtatAZero();
+    Etat().DossierEleves = "/eleves/";
+    Etat().DossierGroupe = Identification::DossierGroupePour("7");
+    for (const char* prenom : noms) {
+        for (const char* nom : noms) {
+            Etat().PrenomEleve = ui::VersCp1252(U(prenom));
+            Etat().NomEleve = ui::VersCp1252(U(nom));
+            ModuleCommun::NomFichierEleve();
+            const std::string& chemin = Etat().CheminFichierEleve;
+            EXPECT_TRUE(Identification::CheminEleveSur(chemin, "/eleves/")) << prenom << " " << nom << ": " << chemin;
+            EXPECT_EQ(chemin.rfind('/'), std::string("/eleves/quobe#07/").size() - 1) << chemin;
+        }
+    }
+    RemetEtatAZero();
+}
+
+TEST(DossierGroupe, WriteErrorNamesTheFloppyOrTheDisk) {
+    EXPECT_EQ(Identification::TexteErreurEcriture("b:\\"), ui::VersCp1252(U("Impossible d'écrire sur la disquette.")));
     EXPECT_EQ(Identification::TexteErreurEcriture("A:\\quobe#05\\"), ui::VersCp1252(U("Impossible d'écrire sur la disquette.")));
     EXPECT_EQ(Identification::TexteErreurEcriture("/eleves/"), ui::VersCp1252(U("Impossible d'écrire sur le disque.")));
 }
