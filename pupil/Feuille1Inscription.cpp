@@ -149,6 +149,9 @@ void Feuille1::CreeInscription() {
                                                                 : Identification::Saisie::LeconDepart));
         boite->setContextMenuPolicy(Qt::NoContextMenu);
         boite->setAcceptDrops(false);
+        // A white box with black text, not the frame's blue.
+        ui::CouleurFond(boite, Qt::white);
+        ui::CouleurTexte(boite, Qt::black);
         boite->installEventFilter(this);
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/EtatCommun.h"
@@ -77,6 +78,64 @@ TEST_F(Panneau, StartLessonsPanelChoosesItsFileByTheActivities) {
         EXPECT_EQ(p.largeur, 9400);
         EXPECT_EQ(p.hauteur, 3500);
     }
+}
+
+// A lesson file of that many full lessons labelled "l1", "l2"...
+void EcritLecons(const test::CopieDonnees& donnees, int activite, int longueur, int nombre) {
+    QFile fichier(donnees.chemin() + QString("/activite.%1QB").arg(activite));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    for (int k = 1; k <= nombre; ++k) {
+        const QByteArray etiquette = ("l" + QByteArray::number(k)).leftJustified(6, ' ');
+        fichier.write(QByteArray(longueur - 6, 'x') + etiquette);
+    }
+}
+
+TEST_F(Panneau, StartLessonsFillColumnsOfTwelveUpToNinetySix) {
+    test::CopieDonnees donnees;
+    Etat().DossierDonnees = donnees.dossier();
+    EcritLecons(donnees, 3, 114, 99);
+    EcritLecons(donnees, 8, 456, 14);
+    Etat().AideMessages = 2;
+    Etat().SaisieActivites = "31";
+    messages::Panneau p = messages::Compose(240);
+    ASSERT_EQ(p.morceaux.size(), 1u + 2 * 96);  // heading, then number and label of each lesson
+    const auto& premier = p.morceaux[1];
+    EXPECT_EQ(premier.texte, "  1. ");
+    EXPECT_EQ(premier.x, 60);
+    EXPECT_EQ(premier.y, 380);
+    EXPECT_EQ(premier.couleur, QColor(255, 255, 255));
+    EXPECT_EQ(p.morceaux[2].texte, "l1");
+    EXPECT_TRUE(p.morceaux[2].apresPrecedent);
+    EXPECT_EQ(p.morceaux[2].couleur, QColor(192, 192, 192));
+    const auto& treizieme = p.morceaux[1 + 2 * 12];
+    EXPECT_EQ(treizieme.texte, "13. ");
+    EXPECT_EQ(treizieme.x, 1170 + 60);
+    EXPECT_EQ(treizieme.y, 380);
+    const auto& dernier = p.morceaux[1 + 2 * 95];
+    EXPECT_EQ(dernier.texte, "96. ");
+    EXPECT_EQ(dernier.x, 7 * 1170 + 60);
+    EXPECT_EQ(dernier.y, 11 * 250 + 380);
+
+    Etat().SaisieActivites = "98";
+    p = messages::Compose(240);
+    EXPECT_EQ(p.morceaux.size(), 1u + 2 * 14);
+    EXPECT_EQ(p.morceaux.back().texte, "l14");
+
+    for (double echelle : {1.0, 3.0}) {
+        Etat().EchelleTaille = echelle;
+        Etat().SaisieActivites = "12";
+        test::Capture(ui::Ecrans::Charge("messages"), QString("messages-lecons-echelle-%1").arg(echelle));
+        ui::Ecrans::Decharge("messages");
+    }
+}
+
+TEST_F(Panneau, AMissingLessonFileShowsOnlyTheHeading) {
+    test::CopieDonnees donnees;
+    Etat().DossierDonnees = donnees.dossier();
+    donnees.Supprime("activite.8QB");
+    Etat().AideMessages = 2;
+    Etat().SaisieActivites = "9";
+    EXPECT_EQ(messages::Compose(240).morceaux.size(), 1u);
 }
 
 TEST_F(Panneau, StandsAtTheTopLeftDisabledAndDrawnOnce) {
