@@ -194,6 +194,7 @@ TEST_F(Inscription, BoxesKeepOnlyWhatTheyAdmit) {
 
 TEST_F(Inscription, ShortBoxesGiveTheirHintAndKeepTheFocus) {
     QLabel* indice = Controle<QLabel>("Etiquette4");
+    EXPECT_FALSE(Bouton("Commande1")->isEnabled());  // not while the focus is in the group box
     Entree(Boite("élève(0)"));
     EXPECT_TRUE(indice->isVisible());
     EXPECT_EQ(indice->text(), U("\nÉcris le numéro de ton groupe.\n"));
