@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGridLayout>
+#include <QWidget>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -10,6 +12,7 @@
 #include "data/BanquesDessins.h"
 #include "data/Chargement.h"
 #include "tests/support/Support.h"
+#include "ui/BoiteImage.h"
 
 namespace {
 
@@ -170,6 +173,29 @@ TEST_F(PlaceDessin, NumbersOutsideTheBanksLeaveTheBoxAsItWas) {
         EXPECT_EQ(Boite().Picture(), avant) << n;
         EXPECT_EQ(Boite().size(), tailleAvant) << n;
     }
+}
+
+// What a screen does: place a picture, copy the holding box into its own
+// box. Forty of them make a contact sheet (saved with QUOBEL_CAPTURES).
+TEST_F(PlaceDessin, ScreensCopyThePictureFromTheHoldingBox) {
+    Etat().EchelleTaille = 1;
+    QWidget planche;
+    auto* grille = new QGridLayout(&planche);
+    grille->setSpacing(4);
+    for (int k = 0; k < 40; ++k) {
+        const int numero = k == 39 ? 1410 : 1 + k * 29;
+        auto* boite = new ui::BoiteImage(&planche);
+        boite->setFixedSize(96, 90);
+        boite->DefinitCouleurFond(QColor(0, 192, 192));
+        grille->addWidget(boite, k / 8, k % 8);
+        ModuleCommun::PlaceDessin(numero);
+        boite->DefinitPicture(Boite().Picture());
+        AttendsDessinVisible(boite->Picture(), std::to_string(numero));
+        // The lesson background shows around the picture.
+        EXPECT_EQ(boite->Image().pixelColor(1, 1), QColor(0, 192, 192)) << numero;
+    }
+    planche.adjustSize();
+    test::Capture(&planche, "planche-dessins");
 }
 
 }  // namespace

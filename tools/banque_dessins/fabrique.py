@@ -45,6 +45,11 @@ SPECIAUX_DESSINS3 = {465: 'continuer.svg', 466: 'tableau.svg',
                      467: 'turtle', 468: 'rabbit'}
 
 
+# Pictures whose see-through layer of many small shapes takes Qt tens of
+# milliseconds to draw; drawn opaque they look the same.
+SANS_TRANSPARENCE = {'lizard'}
+
+
 def lit_choix():
     choix = []
     with open(os.path.join(ICI, 'choix.txt'), encoding='utf-8') as f:
@@ -80,6 +85,8 @@ def svg_de(icones, nom):
     # Qt's SVG reader wants the SVG 1.1 form of links.
     corps = re.sub(r'(<use[^>]*?\s)href=', r'\1xlink:href=', corps)
     corps = sans_decoupes(corps)
+    if nom in SANS_TRANSPARENCE:
+        corps = re.sub(r'(<g\b[^>]*?)\s+opacity="[^"]*"', r'\1', corps)
     if transforme == 'h':
         corps = f'<g transform="translate({l} 0) scale(-1 1)">{corps}</g>'
     return ('<svg xmlns="http://www.w3.org/2000/svg" '
