@@ -1,6 +1,6 @@
 #include "app/Dessins.h"
 
-#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 #include "app/EtatCommun.h"

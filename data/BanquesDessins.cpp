@@ -1,5 +1,6 @@
 #include "data/BanquesDessins.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -54,6 +55,12 @@ QSvgRenderer* Banque::image1(int element) {
     if (!rendu) {
         const QString ressource = Ressource(numero_, element);
         if (ressource.isEmpty()) return nullptr;
+        static const bool nettoyage = [] {
+            // The decoded pictures go with the application, not after it.
+            qAddPostRoutine(&BanquesDessins::Oublie);
+            return true;
+        }();
+        (void)nettoyage;
         rendu = std::make_unique<QSvgRenderer>(ressource);
         if (!rendu->isValid()) {
             rendu.reset();
