@@ -89,7 +89,7 @@ TEST(Manifeste, RewardListPicturesAreTreatsToysAndAnimals) {
         {262, "minou"},     {267, "chiot"},     {274, "lapin"},      {298, "licorne"},
         {308, "papillon"},  {376, "panda"},     {405, "koala"},      {411, "dauphin"},
         {425, "pingouin"},  {437, "arc-en-ciel"}, {458, "manège"},   {460, "couronne"},
-        {507, "magie"},     {539, "piñata"},    {554, "diamant"},    {555, "fête"},
+        {507, "baguette-magique"},     {539, "piñata"},    {554, "diamant"},    {555, "fête"},
         {589, "confetti"},  {592, "fraise"},    {624, "cerise"},     {628, "pastèque"},
         {639, "pop-corn"},  {653, "console"},   {697, "puzzle"},     {716, "tambour"},
         {750, "fusée"},     {831, "cerf-volant"}, {873, "coccinelle"}, {881, "toboggan"},
