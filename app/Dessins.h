@@ -3,8 +3,10 @@
 
 namespace ModuleCommun {
 
-// Puts picture n into MDI1.image2(2), from which the screens take it;
-// numbers outside the banks leave the box as it is.
+// Puts picture n into MDI1.image2(2), from which the screens take it
+// (DefinitPicture(image2[2]->Picture()): transparent around the drawing, a
+// square of 200 design pixels times the layout scale, to be stretched into
+// the screen's box); numbers outside the banks leave the box as it is.
 void PlaceDessin(int n);
 
 }  // namespace ModuleCommun
