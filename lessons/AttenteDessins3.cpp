@@ -1,0 +1,6 @@
+#include "lessons/FacesBoutons.h"
+
+namespace ModuleCommun {
+// Placeholder until the picture banks exist.
+void PlaceImageDessins3(int) {}
+}  // namespace ModuleCommun
