@@ -75,6 +75,9 @@ void Feuille4::Differe(Action&& action) {
 }
 
 Feuille4::Feuille4() : ui::EcranEnfant("Feuille4", kLargeur * 15.0, kHauteur * 15.0) {
+    // The workspace's dark roles must not pass to the screen and its labels.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setMouseTracking(true);
     Timer1 = new ui::Minuterie(this, "Timer1");
     connect(Timer1, &ui::Minuterie::Timer, this, [this] { Protege([this] { Timer1_Timer(); }); });
@@ -129,8 +132,11 @@ void Feuille4::MiseAEchelle() {
     Shape1 = new FormePleine(this);
     Shape1->setObjectName("Shape1");
     Shape1->DefinitRemplissage(kGris);
-    Shape1->DefinitBordure(Qt::red, Largeur(4));
-    ui::PlacePixels(Shape1, 8, 8, 369, 41);
+    // The border is centred on the frame's edge: the cells meet its inner side.
+    const int bordure = Largeur(4);
+    Shape1->DefinitBordure(Qt::red, bordure);
+    const QRect cadre = ui::RectPixels(8, 8, 369, 41);
+    Shape1->setGeometry(cadre.adjusted(-bordure / 2, -bordure / 2, bordure / 2, bordure / 2));
     Shape1->show();
 }
 

@@ -1,6 +1,6 @@
 #include "lessons/felicite.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -27,6 +27,9 @@ QImage ContenuBoite(const ui::BoiteImage& boite) {
 }  // namespace
 
 felicite::felicite() : ui::EcranEnfant("felicite", 9600, 6645) {
+    // The workspace's dark roles must not pass to the screen and its labels.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setFont(ui::Police("Arial", 7.5, true));
 
     auto* boite = ui::CreeElement<ui::BoiteImage>(this, "Picture1", 0);
@@ -42,6 +45,10 @@ felicite::felicite() : ui::EcranEnfant("felicite", 9600, 6645) {
     Commande1 = new QPushButton(this);
     Commande1->setObjectName("Commande1");
     Commande1->setAutoDefault(false);
+    // A button's own face, not the screen's background colour.
+    QPalette palette = Commande1->palette();
+    palette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
+    Commande1->setPalette(palette);
     Commande1->hide();
     Commande1->setEnabled(false);
     connect(Commande1, &QPushButton::clicked, this, [this] { Commande1_Click(); });

@@ -35,7 +35,7 @@ TEST_F(Feuille4Cadre, LoadLaysOutTheCardTheButtonsAndTheMenus) {
     EXPECT_TRUE(fenetre.aide->isEnabled());
 
     EXPECT_EQ(ecran->size(), QSize(2 * 638, 2 * 460));
-    EXPECT_EQ(ecran->Shape1->geometry(), QRect(16, 16, 738, 82));
+    EXPECT_EQ(ecran->Shape1->geometry(), QRect(12, 12, 746, 90));
     ASSERT_EQ(ecran->Image2.size(), 9u);
     ASSERT_EQ(ecran->Line1.size(), 8u);
     for (int i = 0; i <= 8; ++i) EXPECT_EQ(ecran->Image2[i]->geometry(), QRect(2 * (41 * i + 10), 20, 70, 70));
