@@ -476,17 +476,102 @@ void Feuille4::Form_MouseUp(double, double) {
 
 void Feuille4::Timer1_Timer() {
     Occupe = 0;
-    if (Etat().Activite == 3 && Cible >= 1 && Cible <= static_cast<int>(Shape2.size())) {
-        FormePleine* cellule = Shape2[Cible - 1];
-        if (Timer1->interval() == 700) {
-            cellule->DefinitRemplissage(kCyanPale);
-            Timer1->setInterval(400);
-        } else {
-            cellule->DefinitRemplissage(Qt::red);
-            Timer1->setInterval(700);
-        }
+    switch (Etat().Activite) {
+    case 3:
+        ClignoteCellule();
+        break;
+    case 4:
+        ClignoteTableau();
+        break;
+    case 5:
+        ClignoteCarres();
+        break;
+    default:
+        break;
     }
 }
+
+void Feuille4::ClignoteCellule() {
+    if (Cible < 1 || Cible > static_cast<int>(Shape2.size())) return;
+    FormePleine* cellule = Shape2[Cible - 1];
+    if (Timer1->interval() == 700) {
+        cellule->DefinitRemplissage(kCyanPale);
+        Timer1->setInterval(400);
+    } else {
+        cellule->DefinitRemplissage(Qt::red);
+        Timer1->setInterval(700);
+    }
+}
+
+QColor Feuille4::PlumeClignotement(const QColor& cachee) {
+    const int intervalle = Timer1->interval();
+    if (intervalle == 1 || intervalle == 1600) {
+        Timer1->setInterval(600);
+        return cachee;
+    }
+    Timer1->setInterval(1600);
+    return Qt::red;
+}
+
+void Feuille4::ClignoteTableau() {
+    const int tableau = Cible + 6;
+    if (tableau < 0 || tableau >= static_cast<int>(Image1.size())) return;
+    const double echelle = Etat().EchellePosition > 0 ? Etat().EchellePosition : 1.0;
+    const double x = Image1[tableau]->x() / echelle + 103;
+    const QColor plume = PlumeClignotement(kGris);
+    RectangleEcran(x, 143, x + 101, 235, plume);
+}
+
+void Feuille4::ClignoteCarres() {
+    const int carres = std::min(Etat().CodeEtat, static_cast<int>(CarresX.size()) - 1);
+    if (Cible < 1 || Cible > carres) return;
+    auto carre = [this](int l, const QColor& couleur) {
+        RectangleEcran(CarresX[l] + 3, CarresY[l] + 3, CarresX[l] + 106, CarresY[l] + 100, couleur);
+    };
+    if (Timer1->interval() == 1)
+        for (int l = Cible + 1; l <= carres; ++l) carre(l, Qt::red);
+    carre(Cible, PlumeClignotement(Fond()));
+}
+
+void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur) {
+    if (dessinEcran_.size() != size()) resizeEvent(nullptr);
+    {
+        QPainter peintre(&dessinEcran_);
+        peintre.setPen(QPen(couleur, Largeur(LargeurTrait), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawRect(QRectF(QPointF(ui::PixelsPosition(x1), ui::PixelsPosition(y1)),
+                                QPointF(ui::PixelsPosition(x2), ui::PixelsPosition(y2))));
+    }
+    update();
+}
+
+void Feuille4::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    if (!dessinEcran_.isNull()) peintre.drawImage(0, 0, dessinEcran_);
+}
+
+void Feuille4::resizeEvent(QResizeEvent*) {
+    if (dessinEcran_.size() == size()) return;
+    // What was drawn stays where it was when the screen grows.
+    QImage nouveau(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    nouveau.fill(Qt::transparent);
+    if (!dessinEcran_.isNull()) QPainter(&nouveau).drawImage(0, 0, dessinEcran_);
+    dessinEcran_ = nouveau;
+}
+
+void Feuille4::Form_MouseMove() {
+    if (Etat().Activite != 3) return;
+    for (int i = 0; i <= 11 && i < static_cast<int>(Label1.size()); ++i) ui::CouleurTexte(Label1[i], Qt::black);
+}
+
+void Feuille4::Label1_MouseMove(int index) {
+    if (Etat().Activite != 3 || Occupe) return;
+    if (Label1[index]->x() < ui::PixelsPosition(475)) return;
+    Form_MouseMove();
+    ui::CouleurTexte(Label1[index], Qt::red);
+}
+
+void Feuille4::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
     for (int i = 0; i < static_cast<int>(Label1.size()); ++i) {
@@ -495,6 +580,7 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
             Differe([this, i] { Label1_MouseUp(i); });
             return true;
         }
+        if (evenement->type() == QEvent::MouseMove) Label1_MouseMove(i);
         return false;
     }
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) {

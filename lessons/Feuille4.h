@@ -74,6 +74,13 @@ public:
     std::string LettresAccents;
     std::array<int, 21> CarresX{};
     std::array<int, 21> CarresY{};
+    // Pen width, in design pixels, of what is drawn on the screen itself
+    // (activities 4 and 5 set 7 for their squares).
+    int LargeurTrait = 2;
+
+    // Outlines a rectangle on the screen itself, under the controls
+    // (design pixels, no fill).
+    void RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur);
 
     // Presents the next item of the current activity.
     void ProchainExercice(int mode);
@@ -95,6 +102,8 @@ public:
     void Text1_LostFocus(int index);
     void Form_Click();
     void Form_MouseUp(double x, double y);
+    void Form_MouseMove();
+    void Label1_MouseMove(int index);
     void Timer1_Timer();
 
     // The picture buttons' faces from the third bank.
@@ -104,6 +113,9 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -152,5 +164,13 @@ private:
     void JugeActivite1(int index);
     void JugeActivite2(int index);
 
+    // Blink steps of the targets of activities 3, 4 and 5.
+    void ClignoteCellule();
+    void ClignoteTableau();
+    void ClignoteCarres();
+    // The blink pen: red, or the colour that hides the target.
+    QColor PlumeClignotement(const QColor& cachee);
+
     std::array<bool, 3> enfonce_{};
+    QImage dessinEcran_;
 };
