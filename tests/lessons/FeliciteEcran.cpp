@@ -104,6 +104,12 @@ TEST_F(Felicite, EachAnimationLastsItsWaitsAndEndsInPlace) {
         for (double echelle : {1.0, 3.0}) {
             test::RemetProgrammeAZero();
             PrepareFenetre(echelle);
+            // Pictures as the banks would hand them over, to look at the screen with.
+            QImage dessin(400, 400, QImage::Format_RGB32);
+            dessin.fill(QColor(255, 220, 0));
+            MDI1::Instance().image2[2]->DefinitPicture(dessin);
+            dessin.fill(Qt::green);
+            MDI1::Instance().Image5->DefinitPicture(dessin);
             const qint64 debut = ui::Horloge::Millisecondes();
             felicite* ecran = ChargeFelicite(85, c.animation == 1 ? 6 : c.animation - 1);
             ASSERT_NE(ecran, nullptr);

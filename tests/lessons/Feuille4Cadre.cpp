@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "lessons/ReglesFeuille4.h"
 #include "tests/lessons/Feuille4Outils.h"
+#include "ui/Echelle.h"
 
 namespace {
 
@@ -240,11 +242,29 @@ TEST_F(Feuille4Cadre, BlinkTimerClearsBusyAndBlinksTheTarget) {
     ecran->Timer1->setEnabled(false);
 }
 
+// A picture as the banks would hand it over, to look at the screens with.
+QImage DessinEssai(const QColor& couleur, const QString& texte) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setBrush(couleur);
+    peintre.setPen(QPen(Qt::black, 8));
+    peintre.drawEllipse(QRect(60, 60, 280, 280));
+    peintre.setFont(ui::PoliceSansEchelle("Arial", 90, true));
+    peintre.drawText(image.rect(), Qt::AlignCenter, texte);
+    return image;
+}
+
 TEST_F(Feuille4Cadre, ScreenshotsOfBothActivities) {
     for (double echelle : {1.0, 3.0}) {
         for (int activite : {1, 2}) {
             test::RemetProgrammeAZero();
             PrepareFenetre(echelle);
+            MDI1& fenetre = MDI1::Instance();
+            fenetre.image2[2]->DefinitPicture(DessinEssai(Qt::yellow, "?"));
+            fenetre.image2[1]->DefinitPicture(DessinEssai(Qt::red, "X"));
+            fenetre.Image5->DefinitPicture(DessinEssai(Qt::green, "Q"));
             if (activite == 1)
                 LeconActivite1();
             else
@@ -252,6 +272,12 @@ TEST_F(Feuille4Cadre, ScreenshotsOfBothActivities) {
             Etat().DessinsFiche = 3;
             Feuille4* ecran = ChargeLecteur();
             ASSERT_NE(ecran, nullptr);
+            // Until the look-up finds the words, the next item gets pictures here.
+            for (int i = 1; i <= 30; ++i) Etat().NumerosDessins[i] = i;
+            ecran->ProchainExercice(1);
+            const int nombre = activite == 1 ? 5 : 3;
+            const int bonne = activite == 1 ? PositionJuste1() : PositionJuste2(*ecran);
+            Clique(ecran->Picture1[PositionFausse(bonne, nombre)]);
             test::Capture(ecran, QStringLiteral("Feuille4-activite%1-echelle%2").arg(activite).arg(echelle));
         }
     }
