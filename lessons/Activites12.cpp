@@ -2,7 +2,6 @@
 // lesson's sound; find the picture of a word seen flashing under it.
 
 #include "app/EtatCommun.h"
-#include "app/MDI1.h"
 #include "app/Texte1252.h"
 #include "data/Dictionnaire.h"
 #include "lessons/Feuille4.h"

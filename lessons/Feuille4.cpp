@@ -178,9 +178,12 @@ void Feuille4::BoutonsImages() {
         auto* bouton = NouvelleBoite(this, "Image5", i);
         bouton->setFont(ui::Police("Arial", 7.5));
         bouton->DefinitCouleurFond(Fond());
-        connect(bouton, &ui::BoiteImage::MouseDown, this, [this, i](QMouseEvent*) { Image5_MouseDown(i); });
-        connect(bouton, &ui::BoiteImage::MouseUp, this,
-                [this, i](QMouseEvent* evenement) { Image5_MouseUp(i, static_cast<int>(evenement->button())); });
+        connect(bouton, &ui::BoiteImage::MouseDown, this,
+                [this, i](QMouseEvent*) { Protege([this, i] { Image5_MouseDown(i); }); });
+        connect(bouton, &ui::BoiteImage::MouseUp, this, [this, i](QMouseEvent* evenement) {
+            const int souris = static_cast<int>(evenement->button());
+            Protege([this, i, souris] { Image5_MouseUp(i, souris); });
+        });
         connect(bouton, &ui::BoiteImage::DblClick, this, [this, i] { Image5_DblClick(i); });
         Image5.push_back(bouton);
     }

@@ -137,7 +137,6 @@ private:
     void CreeElements();
     void DisposeFiche();
     void ChargeActivite();
-    void BrancheControles();
 
     // Card: the picture of this lesson in every cell; cells shown by count.
     void DessineFiche();
@@ -152,7 +151,7 @@ private:
     void MetMarque(int i, bool erreur);
     // Blinks a control: shown on odd steps, hidden on even ones.
     void Clignote(QWidget* controle, int etapes, double secondes);
-    // Centres a label on x at top y, kept between gauche and droite.
+    // Sizes a label to its text and centres it on x at top y (left at least 4).
     void CentreEtiquette(QLabel* etiquette, double x, double y);
 
     // Activities 1 and 2 (Activites12.cpp).
