@@ -349,10 +349,21 @@ void Feuille4::ClignoteFiche(int perte) {
 
 void Feuille4::Pause(double secondes) {
     QPointer<Feuille4> moi(this);
-    QPointer<QAction> redemarrer = MDI1::Existe() ? MDI1::Instance().quitter[0] : nullptr;
-    if (redemarrer) redemarrer->setEnabled(false);
-    ui::AttendsEnLaissantVivre(secondes);
-    if (redemarrer) redemarrer->setEnabled(true);
+    // The restart item is off while the event loop runs, and on again
+    // however the wait ends.
+    struct Redemarrage {
+        QPointer<QAction> item;
+        explicit Redemarrage(QAction* action) : item(action) {
+            if (item) item->setEnabled(false);
+        }
+        ~Redemarrage() {
+            if (item) item->setEnabled(true);
+        }
+    };
+    {
+        Redemarrage redemarrage(MDI1::Existe() ? MDI1::Instance().quitter[0] : nullptr);
+        ui::AttendsEnLaissantVivre(secondes);
+    }
     if (!moi || ui::Ecrans::Trouve("Feuille4") != moi || ui::ProgrammeTermine()) throw Interruption{};
 }
 

@@ -116,6 +116,25 @@ TEST_F(Activites12, Activity2LessonPenaltiesCardAndRecordedScore) {
     VerifieFelicite(2, 7, 70, "14  sur  20");
 }
 
+TEST_F(Activites12, NinthPictureOfAResumedLessonEndsItAtOnce) {
+    for (int activite : {1, 2}) {
+        test::RemetProgrammeAZero();
+        PrepareFenetre();
+        if (activite == 1)
+            LeconActivite1(3);
+        else
+            LeconActivite2(3);
+        Etat().DessinsFiche = activite == 1 ? 9 : 8;
+        Etat().Note = 80;
+        Feuille4* ecran = ChargeLecteur();
+        ASSERT_NE(ecran, nullptr);
+        Clique(ecran->Picture1[activite == 1 ? PositionJuste1() : PositionJuste2(*ecran)]);
+        EXPECT_EQ(Lecteur(), nullptr) << activite;
+        ASSERT_NE(Felicitations(), nullptr) << activite;
+        EXPECT_EQ(static_cast<unsigned char>(Etat().Resultats[activite][2]), 48 + 80);
+    }
+}
+
 TEST_F(Activites12, ClicksThatAreNotAnswersDoNothing) {
     PrepareFenetre();
     LeconActivite1();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "lessons/ReglesFeuille4.h"
 #include "tests/lessons/Feuille4Outils.h"
@@ -161,6 +162,17 @@ TEST_F(Feuille4Cadre, QuitDuringTheCardBlinkKeepsTheLessonInProgress) {
     EXPECT_EQ(Etat().RangItem, 4);
     EXPECT_EQ(Etat().HistoriqueItems, "24");
     EXPECT_EQ(ecran->ItemCourant, 4) << "no item after the quit";
+}
+
+TEST_F(Feuille4Cadre, AnErrorWhileJudgingEndsTheProgram) {
+    PrepareFenetre();
+    LeconActivite1();
+    Feuille4* ecran = ChargeLecteur();
+    // The wrong mark's blink waits: an error raised there ends the program.
+    ui::Horloge::SurAttente([] { throw std::runtime_error("panne"); });
+    Clique(ecran->Picture1[PositionFausse(PositionJuste1(), 5)]);
+    EXPECT_TRUE(ui::ProgrammeTermine());
+    EXPECT_TRUE(MDI1::Instance().quitter[0]->isEnabled());
 }
 
 TEST_F(Feuille4Cadre, PressedLookAndDoubleClickOnTheTortoise) {
