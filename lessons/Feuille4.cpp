@@ -117,6 +117,7 @@ void Feuille4::Form_Load() {
         MontreFiche();
         LettresAccents = Cp1252("àâéèêîôùûç'");
         ChargeActivite();
+        for (QWidget* controle : findChildren<QWidget*>()) controle->installEventFilter(this);
         show();
         ProchainExercice(0);
     });
@@ -482,6 +483,8 @@ void Feuille4::Form_Click() {
     e.BilanOuvert = 0;
 }
 
+void Feuille4::Form_Activate() { Form_Click(); }
+
 void Feuille4::mouseDoubleClickEvent(QMouseEvent*) { Form_Click(); }
 
 void Feuille4::Form_MouseUp(double, double) {
@@ -588,6 +591,7 @@ void Feuille4::Label1_MouseMove(int index) {
 void Feuille4::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::MouseButtonPress && Etat().BilanOuvert) Form_Activate();
     for (int i = 0; i < static_cast<int>(Label1.size()); ++i) {
         if (objet != Label1[i]) continue;
         if (evenement->type() == QEvent::MouseButtonRelease) {

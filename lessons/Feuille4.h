@@ -101,6 +101,8 @@ public:
     void Text1_GotFocus(int index);
     void Text1_LostFocus(int index);
     void Form_Click();
+    // The screen comes to the front again (a press anywhere on it).
+    void Form_Activate();
     void Form_MouseUp(double x, double y);
     void Form_MouseMove();
     void Label1_MouseMove(int index);

@@ -217,6 +217,10 @@ TEST_F(Feuille4Cadre, ClickOnTheBackgroundClosesTheReport) {
     Etat().BilanOuvert = -1;
     QTest::mouseClick(ecran, Qt::LeftButton, {}, QPoint(600, 200));
     EXPECT_EQ(Etat().BilanOuvert, 0);
+    // A press on any of its controls brings the screen to the front as well.
+    Etat().BilanOuvert = -1;
+    Clique(ecran->Picture1[0]);
+    EXPECT_EQ(Etat().BilanOuvert, 0);
 }
 
 TEST_F(Feuille4Cadre, BlinkTimerClearsBusyAndBlinksTheTarget) {
