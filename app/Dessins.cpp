@@ -23,15 +23,33 @@ int CoteBoite() {
 
 namespace ModuleCommun {
 
-void PlaceDessin(int n) {
-    if (BanquesDessins::EmplacementDuNumero(n).banque == 0) return;
+namespace {
+
+// The holding box, square at the current scale; null before the main window's load.
+ui::BoiteImage* BoiteDeDepot() {
     auto& boites = MDI1::Instance().image2;
-    if (boites.size() < 3) return;
+    if (boites.size() < 3) return nullptr;
     ui::BoiteImage* boite = boites[2];
     const int cote = CoteBoite();
     if (boite->size() != QSize(cote, cote)) boite->resize(cote, cote);
-    const QImage dessin = BanquesDessins::DessinDuNumero(n, boite->size());
-    if (!dessin.isNull()) boite->DefinitPicture(dessin);
+    return boite;
+}
+
+void Depose(ui::BoiteImage* boite, const QImage& dessin) {
+    if (boite && !dessin.isNull()) boite->DefinitPicture(dessin);
+}
+
+}  // namespace
+
+void PlaceDessin(int n) {
+    if (BanquesDessins::EmplacementDuNumero(n).banque == 0) return;
+    ui::BoiteImage* boite = BoiteDeDepot();
+    if (boite) Depose(boite, BanquesDessins::DessinDuNumero(n, boite->size()));
+}
+
+void PlaceImageDessins3(int element) {
+    ui::BoiteImage* boite = BoiteDeDepot();
+    if (boite) Depose(boite, BanquesDessins::Dessin(3, element, boite->size()));
 }
 
 }  // namespace ModuleCommun

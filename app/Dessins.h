@@ -9,4 +9,8 @@ namespace ModuleCommun {
 // the screen's box); numbers outside the banks leave the box as it is.
 void PlaceDessin(int n);
 
+// Puts element `element` of the third bank, a face of the activity player's
+// buttons (Continue 465, tortoise 467, hare 468), into MDI1.image2(2).
+void PlaceImageDessins3(int element);
+
 }  // namespace ModuleCommun

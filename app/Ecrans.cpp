@@ -1,5 +1,7 @@
 #include "app/Ecrans.h"
 
+#include "lessons/Feuille4.h"
+#include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
 #include "ui/EcranEnfant.h"
@@ -8,4 +10,6 @@
 void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille1", [] { return new Feuille1(); });
     ui::Ecrans::Enregistre("Feuille3", [] { return new Feuille3(); });
+    ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
+    ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
 }
