@@ -3,8 +3,14 @@
 
 namespace ModuleCommun {
 
-// Puts picture n into MDI1.image2(2), from which the screens take it;
-// numbers outside the banks leave the box as it is.
+// Puts picture n into MDI1.image2(2), from which the screens take it
+// (DefinitPicture(image2[2]->Picture()): transparent around the drawing, a
+// square of 200 design pixels times the layout scale, to be stretched into
+// the screen's box); numbers outside the banks leave the box as it is.
 void PlaceDessin(int n);
+
+// Puts element `element` of the third bank, a face of the activity player's
+// buttons (Continue 465, tortoise 467, hare 468), into MDI1.image2(2).
+void PlaceImageDessins3(int element);
 
 }  // namespace ModuleCommun

@@ -1,9 +1,14 @@
 #include "data/Chargement.h"
 
+#include "data/BanquesDessins.h"
+
 namespace ModuleCommun {
 
-// Placeholders until the picture banks and the word list are loaded.
-bool ChargeBanquesDessins() { return true; }
+// The pictures are compiled in: loading checks that every one is there and
+// leaves the decoding to each picture's first draw.
+bool ChargeBanquesDessins() { return BanquesDessins::Charge(); }
+
+// Placeholder until the word list is loaded.
 bool ChargeDictionnaires(std::string&) { return true; }
 
 }  // namespace ModuleCommun

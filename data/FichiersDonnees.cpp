@@ -22,9 +22,10 @@ std::string CheminSansCasse(const std::string& dossier, const std::string& nom) 
     std::error_code erreur;
     if (std::filesystem::exists(CheminSysteme(exact), erreur)) return exact;
     const std::string cherche = Minuscules(nom);
-    for (const auto& entree :
-         std::filesystem::directory_iterator(CheminSysteme(dossier.empty() ? "." : dossier), erreur)) {
-        const std::string candidat = Cp1252(entree.path().filename().string());
+    // Listed without exceptions: a folder that cannot be read just finds nothing.
+    std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+        const std::string candidat = Cp1252(entree->path().filename().string());
         if (Minuscules(candidat) == cherche) return dossier + candidat;
     }
     return exact;

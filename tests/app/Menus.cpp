@@ -9,6 +9,7 @@
 #include "app/MenusMDI1.h"
 #include "app/ModuleCommun.h"
 #include "app/Texte1252.h"
+#include "data/FichierEleve.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
@@ -39,6 +40,16 @@ int Paragraphes(const std::string& texte) {
 }
 
 const std::vector<ui::MessageMontre>& Boites() { return ui::MessagesTest::Montres(); }
+
+// The pupil file on disk holds his names and today's results.
+void FichierEcrit(const std::string& chemin) {
+    RemetEtatAZero();
+    ModuleCommun::LitFichierEleve(chemin, 0);
+    EXPECT_EQ(Etat().CodeEtat, 0) << chemin;
+    EXPECT_EQ(Etat().NomEleve, "MARTIN");
+    EXPECT_EQ(Etat().PrenomEleve, "LEA");
+    EXPECT_EQ(Etat().Resultats[3][1], static_cast<char>(48 + 70));
+}
 
 class Menus : public test::ProgrammeTest {
 protected:
@@ -72,6 +83,7 @@ TEST_F(Menus, RestartSummarisesForgetsThePupilAndTheLevelAndShowsAFreshHomeScree
     QPointer<ui::EcranEnfant> ancien = ui::Ecrans::Charge("Feuille1");
     EleveAuTravail();
 
+    const std::string chemin = Etat().CheminFichierEleve;
     MDI1::Instance().quitter[0]->trigger();
 
     ASSERT_EQ(Boites().size(), 1u);
@@ -90,6 +102,7 @@ TEST_F(Menus, RestartSummarisesForgetsThePupilAndTheLevelAndShowsAFreshHomeScree
     ASSERT_NE(accueil, nullptr);
     EXPECT_NE(accueil, ancien.data());
     EXPECT_FALSE(ui::ProgrammeTermine());
+    FichierEcrit(chemin);
 }
 
 TEST_F(Menus, RestartWithNoLessonToday_ShowsNoSummary) {
@@ -118,6 +131,8 @@ TEST_F(Menus, QuittingAndClosingTheWindowShowOneSummaryAndEnd) {
         EleveAuTravail();
         Etat().EleveIdentifie = c.identifie ? 1 : 0;
         Etat().LeconsDuJour = c.leconsDuJour;
+        const std::string chemin = Etat().CheminFichierEleve;
+        QFile::remove(QString::fromStdString(chemin));
         if (std::string(c.comment) == "menu")
             MDI1::Instance().quitter[1]->trigger();
         else
@@ -128,6 +143,8 @@ TEST_F(Menus, QuittingAndClosingTheWindowShowOneSummaryAndEnd) {
         }
         EXPECT_EQ(Etat().LeconsDuJour, 0);
         EXPECT_TRUE(ui::ProgrammeTermine()) << c.comment;
+        EXPECT_EQ(QFile::exists(QString::fromStdString(chemin)), c.identifie) << c.comment;
+        if (c.identifie) FichierEcrit(chemin);
     }
 }
 

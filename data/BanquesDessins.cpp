@@ -1,0 +1,136 @@
+#include "data/BanquesDessins.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace BanquesDessins {
+
+namespace {
+
+// Picture numbers of each bank: dessins1 1 to 470, dessins2 471 to 940,
+// dessins3 941 to 1164 and, in its last element, 1410.
+constexpr int PremierNumero[4] = {0, 1, 471, 941};
+constexpr int DernierNumeroBanque3 = 1164;
+constexpr int NumeroPartenaire = 1410;
+constexpr int ElementPartenaire = 469;
+// Faces the activity player takes directly from dessins3, by element.
+constexpr int PremierSpecial = 465;
+constexpr int DernierSpecial = 468;
+
+int NumeroDeElement(int banque, int element) {
+    if (element < 0 || element >= NbElements) return 0;
+    if (banque == 1 || banque == 2) return PremierNumero[banque] + element;
+    if (banque != 3) return 0;
+    if (element == ElementPartenaire) return NumeroPartenaire;
+    const int numero = PremierNumero[3] + element;
+    return numero <= DernierNumeroBanque3 ? numero : 0;
+}
+
+}  // namespace
+
+Emplacement EmplacementDuNumero(int numero) {
+    if (numero == NumeroPartenaire) return {3, ElementPartenaire};
+    if (numero < 1 || numero > DernierNumeroBanque3) return {};
+    for (int banque = 3; banque >= 1; --banque)
+        if (numero >= PremierNumero[banque]) return {banque, numero - PremierNumero[banque]};
+    return {};
+}
+
+QString Ressource(int banque, int element) {
+    if (banque == 3 && element >= PremierSpecial && element <= DernierSpecial)
+        return QStringLiteral(":/images/dessins3/%1.svg").arg(element);
+    const int numero = NumeroDeElement(banque, element);
+    return numero == 0 ? QString() : QStringLiteral(":/images/dessins/%1.svg").arg(numero);
+}
+
+Banque::Banque(int numero) : numero_(numero), elements_(NbElements) {}
+
+Banque::~Banque() = default;
+
+QSvgRenderer* Banque::image1(int element) {
+    if (element < 0 || element >= NbElements) return nullptr;
+    auto& rendu = elements_[static_cast<size_t>(element)];
+    if (!rendu) {
+        const QString ressource = Ressource(numero_, element);
+        if (ressource.isEmpty()) return nullptr;
+        static const bool nettoyage = [] {
+            // The decoded pictures go with the application, not after it.
+            qAddPostRoutine(&BanquesDessins::Oublie);
+            return true;
+        }();
+        (void)nettoyage;
+        rendu = std::make_unique<QSvgRenderer>(ressource);
+        if (!rendu->isValid()) {
+            rendu.reset();
+            return nullptr;
+        }
+    }
+    return rendu.get();
+}
+
+bool Banque::Presente() const {
+    for (int element = 0; element < NbElements; ++element) {
+        const QString ressource = Ressource(numero_, element);
+        if (!ressource.isEmpty() && !QFile::exists(ressource)) return false;
+    }
+    return true;
+}
+
+int Banque::NbDecodes() const {
+    int n = 0;
+    for (const auto& rendu : elements_) n += rendu ? 1 : 0;
+    return n;
+}
+
+Banque& dessins1() {
+    static Banque banque(1);
+    return banque;
+}
+
+Banque& dessins2() {
+    static Banque banque(2);
+    return banque;
+}
+
+Banque& dessins3() {
+    static Banque banque(3);
+    return banque;
+}
+
+Banque& Numero(int banque) {
+    return banque == 1 ? dessins1() : banque == 2 ? dessins2() : dessins3();
+}
+
+bool Charge() { return dessins1().Presente() && dessins2().Presente() && dessins3().Presente(); }
+
+QImage Dessin(int banque, int element, QSize taille) {
+    if (banque < 1 || banque > 3 || taille.isEmpty()) return {};
+    QSvgRenderer* rendu = Numero(banque).image1(element);
+    if (!rendu) return {};
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Some pictures reach beyond their frame: only the frame is shown.
+    peintre.setClipRect(image.rect());
+    rendu->render(&peintre, QRectF(image.rect()));
+    return image;
+}
+
+QImage DessinDuNumero(int numero, QSize taille) {
+    const Emplacement lieu = EmplacementDuNumero(numero);
+    return lieu.banque == 0 ? QImage() : Dessin(lieu.banque, lieu.element, taille);
+}
+
+void Banque::Oublie() {
+    for (auto& rendu : elements_) rendu.reset();
+}
+
+void Oublie() {
+    for (int banque = 1; banque <= 3; ++banque) Numero(banque).Oublie();
+}
+
+}  // namespace BanquesDessins

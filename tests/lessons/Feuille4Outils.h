@@ -1,0 +1,110 @@
+#pragma once
+// What the player's tests share: a lesson put into the shared state as the
+// dispatcher leaves it, the player loaded, and a pupil's clicks.
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/EtatCommun.h"
+#include "app/MDI1.h"
+#include "app/Texte1252.h"
+#include "lessons/Feuille4.h"
+#include "lessons/felicite.h"
+#include "tests/support/Support.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Hasard.h"
+#include "ui/Horloge.h"
+#include "ui/Texte.h"
+
+namespace test4 {
+
+inline void Echelle(double echelle) {
+    EtatCommun& e = Etat();
+    e.EchelleTaille = echelle;
+    e.FacteurPolice = 1;
+    e.EchellePosition = echelle;
+}
+
+// The main window shown at the given scale, with a fresh session.
+inline void PrepareFenetre(double echelle = 1) {
+    MDI1& fenetre = MDI1::Instance();
+    Echelle(echelle);
+    fenetre.Montre();
+    Etat().DelaiExposition = 3;
+    ui::Graine(2026);
+}
+
+// Activity 1, sound "on": item 1 the example, 2..13 with the sound, 14..30 without.
+inline const std::vector<std::string>& MotsActivite1() {
+    static const std::vector<std::string> mots = {
+        "mouton", "ballon", "bonbon",  "cochon", "maison", "poisson", "pont",    "lion",
+        "melon",  "camion", "crayon",  "savon",  "citron", "chat",    "lune",    "vache",
+        "table",  "pomme",  "arbre",   "fleur",  "poule",  "tortue",  "lapin",   "sapin",
+        "roue",   "bateau", "fusée",   "chapeau", "chemise", "tasse"};
+    return mots;
+}
+
+inline void LeconEnCours(int activite, int lecon) {
+    EtatCommun& e = Etat();
+    e.Activite = activite;
+    e.NumeroLecon = lecon;
+    e.Note = 100;
+    e.DessinsFiche = 0;
+    e.RangItem = 0;
+    e.HistoriqueItems.clear();
+}
+
+inline void LeconActivite1(int lecon = 5) {
+    EtatCommun& e = Etat();
+    LeconEnCours(1, lecon);
+    const auto& mots = MotsActivite1();
+    for (int i = 1; i <= 30; ++i) e.ItemsLecon[i] = Cp1252(mots[i - 1]);
+    e.EtiquettesLecons[100] = "on    ";
+    e.MotsLecon[1] = e.ItemsLecon[1];
+}
+
+inline void LeconActivite2(int lecon = 7) {
+    EtatCommun& e = Etat();
+    LeconEnCours(2, lecon);
+    const auto& mots = MotsActivite1();
+    for (int i = 1; i <= 12; ++i) e.ItemsLecon[i] = Cp1252(mots[i + 12]);
+}
+
+inline Feuille4* Lecteur() { return ui::Ecrans::Trouve<Feuille4>("Feuille4"); }
+inline felicite* Felicitations() { return ui::Ecrans::Trouve<felicite>("felicite"); }
+
+inline Feuille4* ChargeLecteur() {
+    ui::Ecrans::Charge("Feuille4");
+    return Lecteur();
+}
+
+// A pupil's click: the press and the release, then the program's handlers run.
+inline void Clique(QWidget* controle) {
+    QTest::mouseClick(controle, Qt::LeftButton, {}, controle->rect().center());
+    ui::Horloge::Avance(0);
+}
+
+// The position (1..5) of the picture whose word holds the sound, and one
+// that is wrong and still clickable.
+inline int PositionJuste1() {
+    for (int k = 1; k <= 5; ++k)
+        if (Etat().EtiquettesLecons[k] == Etat().MotsLecon[1]) return k;
+    return 0;
+}
+
+// The position (1..3) of the picture of the blue word, as a pupil reads it.
+inline int PositionJuste2(Feuille4& ecran) {
+    const std::string mot = ui::VersCp1252(ecran.Label1[4]->text());
+    for (int k = 1; k <= 3; ++k)
+        if (Etat().EtiquettesLecons[k] == mot) return k;
+    return 0;
+}
+
+inline int PositionFausse(int juste, int nombre) {
+    for (int k = 1; k <= nombre; ++k)
+        if (k != juste && !Etat().EtiquettesLecons[k].empty()) return k;
+    return 0;
+}
+
+}  // namespace test4
