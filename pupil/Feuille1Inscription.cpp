@@ -114,16 +114,41 @@ int Valeur(const QString& texte) {
     return valeur;
 }
 
+// What the card's box élève(index) and the frame's box Texte1(index) admit.
+Identification::Saisie SaisieFiche(int index) {
+    const Identification::Saisie saisies[3] = {Identification::Saisie::Groupe, Identification::Saisie::Prenom,
+                                               Identification::Saisie::Nom};
+    return saisies[index];
+}
+Identification::Saisie SaisieChoix(int index) {
+    return index == 0 ? Identification::Saisie::Activites : Identification::Saisie::LeconDepart;
+}
+
 // Lets the box take the key, puts in the capital it stands for, or drops it.
 bool FiltreCaractere(QLineEdit* boite, Identification::Saisie saisie, const QKeyEvent& touche) {
+    if (touche.matches(QKeySequence::Paste)) return true;
     const QString texte = touche.text();
-    if (texte.isEmpty()) return false;  // moves, Tab: the box's own
+    // Moves, Tab and Delete are the box's own.
+    const bool touchePropre = touche.key() == Qt::Key_Tab || touche.key() == Qt::Key_Backtab ||
+                              touche.key() == Qt::Key_Delete;
+    if (texte.isEmpty() || touchePropre) return false;
     const char32_t tape = texte.toUcs4().value(0);
     const char32_t admis = Identification::CaractereAdmis(saisie, boite->text().isEmpty(), tape);
     if (admis == 0) return true;
     if (admis == tape) return false;
     boite->insert(QString::fromUcs4(&admis, 1));
     return true;
+}
+
+// A text that reached the box some other way than by a key (the mouse's
+// paste) keeps only what the keys would have let in.
+void NettoieBoite(QLineEdit* boite, Identification::Saisie saisie) {
+    QString garde;
+    for (char32_t c : boite->text().toUcs4()) {
+        const char32_t admis = Identification::CaractereAdmis(saisie, false, c);
+        if (admis != 0 && admis != Identification::kRetourArriere) garde += QString::fromUcs4(&admis, 1);
+    }
+    if (garde != boite->text()) boite->setText(garde.left(boite->maxLength()));
 }
 
 }  // namespace
@@ -152,14 +177,15 @@ void Feuille1::CreeInscription() {
     }
     for (int i = 0; i < 2; ++i) {
         auto* boite = ui::CreeElement<QLineEdit>(Cadre1, "Texte1", i);
-        boite->setMaxLength(Identification::LongueurMax(i == 0 ? Identification::Saisie::Activites
-                                                                : Identification::Saisie::LeconDepart));
+        boite->setMaxLength(Identification::LongueurMax(SaisieChoix(i)));
         boite->setContextMenuPolicy(Qt::NoContextMenu);
         boite->setAcceptDrops(false);
         // A white box with black text, not the frame's blue.
         ui::CouleurFond(boite, Qt::white);
         ui::CouleurTexte(boite, Qt::black);
         boite->installEventFilter(this);
+        const auto saisie = SaisieChoix(i);
+        connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);
     }
@@ -172,9 +198,12 @@ void Feuille1::CreeInscription() {
     setTabOrder(Commande4[0], Commande4[1]);
 
     for (int i = 0; i < 3; ++i) {
-        eleve[i]->setContextMenuPolicy(Qt::NoContextMenu);
-        eleve[i]->setAcceptDrops(false);
-        eleve[i]->installEventFilter(this);
+        QLineEdit* boite = eleve[i];
+        boite->setContextMenuPolicy(Qt::NoContextMenu);
+        boite->setAcceptDrops(false);
+        boite->installEventFilter(this);
+        const auto saisie = SaisieFiche(i);
+        connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
     }
     FaceBouton(Commande1);
     FaceBouton(Commande2);
@@ -244,10 +273,7 @@ bool Feuille1::eleve_Touche(int index, const QKeyEvent& touche) {
     }
     eleve_KeyDown(index, code);
     if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
-    return FiltreCaractere(eleve[index], index == 0   ? Identification::Saisie::Groupe
-                                         : index == 1 ? Identification::Saisie::Prenom
-                                                      : Identification::Saisie::Nom,
-                           touche);
+    return FiltreCaractere(eleve[index], SaisieFiche(index), touche);
 }
 
 
@@ -439,8 +465,7 @@ bool Feuille1::Texte1_Touche(int index, const QKeyEvent& touche) {
     const int code = CodeTouche(touche);
     Texte1_KeyDown(index, code);
     if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
-    return FiltreCaractere(Texte1[index],
-                           index == 0 ? Identification::Saisie::Activites : Identification::Saisie::LeconDepart, touche);
+    return FiltreCaractere(Texte1[index], SaisieChoix(index), touche);
 }
 
 void Feuille1::Texte1_Change(int) {

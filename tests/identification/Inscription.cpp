@@ -1,6 +1,7 @@
 // The identification card on the home screen, typed as a pupil types.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -190,6 +191,23 @@ TEST_F(Inscription, BoxesKeepOnlyWhatTheyAdmit) {
     EXPECT_EQ(Boite("Texte1(0)")->maxLength(), 9);
     EXPECT_EQ(Boite("Texte1(1)")->maxLength(), 2);
     EXPECT_EQ(Boite("élève(2)")->contextMenuPolicy(), Qt::NoContextMenu);  // nothing pasted past the filter
+}
+
+TEST_F(Inscription, PastedTextKeepsOnlyWhatTheKeysLetIn) {
+    QApplication::clipboard()->setText(U("../é_x 1"));
+    QLineEdit* nom = Boite("élève(2)");
+    QTest::keyClick(nom, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(nom, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(nom->text(), "");
+    nom->paste();  // as the mouse's middle button does
+    EXPECT_EQ(nom->text(), U("ÉX 1"));
+    QLineEdit* groupe = Boite("élève(0)");
+    QApplication::clipboard()->setText("/7");
+    groupe->paste();
+    EXPECT_EQ(groupe->text(), "7");
+    // Tab still moves on.
+    QTest::keyClick(groupe, Qt::Key_Tab);
+    EXPECT_TRUE(Boite("élève(1)")->hasFocus());
 }
 
 TEST_F(Inscription, ShortBoxesGiveTheirHintAndKeepTheFocus) {
