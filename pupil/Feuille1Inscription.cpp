@@ -1,7 +1,6 @@
 // The identification card at work: its key filters and hints, the reading of
 // the pupil's file, the new-registration prompt and the lesson-choice frame.
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>

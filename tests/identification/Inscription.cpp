@@ -314,6 +314,16 @@ TEST_F(Inscription, APupilWhoChoosesHimselfGetsTheActivities) {
     EXPECT_FALSE(ecran_->Forme1->isVisible());
     EXPECT_EQ(Etat().EleveIdentifie, 1);
     EXPECT_TRUE(LeconsOuvertes().empty());
+
+    // Known the next day: the activities again, without a word.
+    Demarre();
+    Identifie("5", "lea", "ba");
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
+    EXPECT_EQ(ecran_->etiquette2[0]->text(), U("Choisir une des activités."));
+    EXPECT_EQ(Etat().NomEleve, ui::VersCp1252(U("BÂ")));  // the names of his file
+    EXPECT_EQ(Etat().EleveIdentifie, 1);
+    EXPECT_FALSE(MDI1::Instance().gestionnaire->isEnabled());
 }
 
 TEST_F(Inscription, AFrameBoxThatFailsKeepsThePanelAndTheFocus) {
