@@ -21,6 +21,8 @@ public:
     Feuille1();
 
     void Form_Load() override;
+    // The instruction panel of the lesson-choice frame closes with the screen.
+    void Form_Unload() override;
 
     // The main window's caption on the home screen.
     void TitreAccueil();

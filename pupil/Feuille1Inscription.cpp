@@ -233,6 +233,11 @@ void Feuille1::DisposeInscription() {
     ui::PlaceTwips(Commande4[1], 2640, 1560, 975, 375);
 }
 
+void Feuille1::Form_Unload() {
+    // Left on show, the panel would cover the next screen and nothing there closes it.
+    ui::Ecrans::Decharge("messages");
+}
+
 // --- Card boxes
 
 bool Feuille1::FiltreInscription(QObject* objet, QEvent* evenement) {

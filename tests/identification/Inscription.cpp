@@ -456,6 +456,19 @@ TEST_F(Inscription, ClickingIntoTheCardClosesTheFrameAndThePanel) {
     EXPECT_TRUE(Bouton("Commande2")->isEnabled());
 }
 
+TEST_F(Inscription, ThePanelClosesWithTheHomeScreen) {
+    Etat().MenuLecons = -1;
+    Demarre();
+    Identifie("7", "jean", "dupont");
+    Inscrit("12", "");
+    ASSERT_TRUE(ui::Ecrans::EstCharge("messages"));
+    // The icons stand beside the card: one opens the lesson grid.
+    QTest::mouseClick(ecran_->Image5[4], Qt::LeftButton);
+    EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille3"));
+    EXPECT_FALSE(ui::Ecrans::EstCharge("Feuille1"));
+    EXPECT_FALSE(ui::Ecrans::EstCharge("messages"));
+}
+
 TEST_F(Inscription, CardAtTheLayoutScales) {
     for (double echelle : {1.0, 3.0}) {
         Demarre(echelle);
