@@ -297,6 +297,22 @@ TEST_F(Inscription, NewPupilOfGroup7RegistersHimselfAndStartsHisPlan) {
     EXPECT_EQ(MDI1::Instance().windowTitle().left(8), "JEAN -- ");
 }
 
+TEST_F(Inscription, APupilWhosePlanIsDoneIsToldSoAndGetsTheCardBack) {
+    Identifie("7", "jean", "dupont");
+    Inscrit("12", "1");
+    Etat().RangListe = 5;  // the five lessons of his plan are done
+    ModuleCommun::EcritFichierEleve(Etat().CheminFichierEleve);
+    Demarre();
+    Identifie("7", "jean", "dupont");
+    EXPECT_EQ(DernierMessage(), "Tu as terminé les leçons choisies.");
+    EXPECT_TRUE(LeconsOuvertes().empty());
+    auto* accueil = dynamic_cast<Feuille1*>(ui::Ecrans::Trouve("Feuille1"));
+    ASSERT_NE(accueil, nullptr);
+    EXPECT_NE(accueil, ecran_);  // loaded afresh
+    EXPECT_TRUE(accueil->Forme1->isVisibleTo(accueil));
+    EXPECT_EQ(Etat().EleveIdentifie, 0);
+}
+
 TEST_F(Inscription, APupilWhoChoosesHimselfGetsTheActivities) {
     Identifie("05", "léa", "bâ");
     EXPECT_EQ(VersUtf8(ui::VersCp1252(Controle<QLabel>("Etiquette3(1)")->text())).substr(0, 18),
