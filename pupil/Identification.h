@@ -52,7 +52,8 @@ void PrendNoms(const std::string& prenom, const std::string& nom);
 // group text is no group number or the folder cannot be made.
 bool OuvreDossierGroupe(const std::string& texteGroupe);
 // Builds the pupil's file path and reads his whole file: CodeEtat 0 known,
-// 1 no file, 2 damaged. A path outside the pupils' folder is never read.
+// 1 no file, 2 damaged; -1 when the path would lie anywhere but straight in
+// a group folder of the pupils' folder (then nothing is read).
 int LitFicheEleve();
 // A known pupil goes on with his list (true) rather than choosing an activity.
 bool ContinueSaListe();
