@@ -16,6 +16,8 @@ public:
     messages();
 
     void Form_Load() override;
+    // The panel keeps its place beside the boxes it explains.
+    bool Mosaiquable() const override { return false; }
 
     // One piece of text: at (x, y) in design twips, or right after the
     // previous piece on its line when apresPrecedent is set.

@@ -122,14 +122,13 @@ std::vector<EcranEnfant*> Charges() {
 void Mosaique() {
     QWidget* zone = Zone();
     if (!zone) return;
-    std::vector<EcranEnfant*> visibles;
-    for (EcranEnfant* ecran : Charges())
-        if (ecran->isVisible()) visibles.push_back(ecran);
-    if (visibles.empty()) return;
-    // One screen fills the workspace; several share it in horizontal bands.
-    const int hauteur = zone->height() / static_cast<int>(visibles.size());
-    for (std::size_t i = 0; i < visibles.size(); ++i)
-        visibles[i]->setGeometry(0, static_cast<int>(i) * hauteur, zone->width(), hauteur);
+    // Screens are designed for the whole workspace: sharing it in bands would
+    // cut them, and the one being left is unloaded right after the tiling.
+    for (EcranEnfant* ecran : Charges()) {
+        if (!ecran->isVisible()) continue;
+        if (ecran->Mosaiquable()) ecran->setGeometry(zone->rect());
+        ecran->raise();
+    }
 }
 
 }  // namespace Ecrans

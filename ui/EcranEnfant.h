@@ -28,6 +28,10 @@ public:
     // Moves the screen to (0, 0) with its design size at the layout scale.
     void PlaceEnHautAGauche();
 
+    // Whether tiling gives the screen the workspace (a floating panel keeps
+    // the place its load gave it).
+    virtual bool Mosaiquable() const { return true; }
+
 signals:
     void Form_MouseDown(QMouseEvent* evenement);
     void Form_MouseUp(QMouseEvent* evenement);
@@ -70,7 +74,8 @@ void Decharge(const std::string& nom);
 void DechargeTout();
 std::vector<EcranEnfant*> Charges();
 
-// Tiles the children inside the workspace.
+// Tiles the children inside the workspace: every screen is laid out for
+// the whole workspace, the newest on top.
 void Mosaique();
 
 }  // namespace Ecrans
