@@ -45,15 +45,3 @@ void AttenteReelle(benchmark::State& etat) {
 BENCHMARK(AttenteReelle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ui::ActiveModeTest(true);
-    ui::MessagesTest::Active();
-    EnregistreEcrans();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -45,13 +45,3 @@ void PlaceDessinDecode(benchmark::State& etat) {
 BENCHMARK(PlaceDessinDecode)->Args({31, 1})->Args({1, 1})->Args({1, 3})->Args({210, 1})->Args({210, 3})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ui::ActiveModeTest(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -62,16 +62,3 @@ void ChargementJusquAuPremierItem(benchmark::State& etat) {
 BENCHMARK(ChargementJusquAuPremierItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ui::ActiveModeTest(true);
-    ui::MessagesTest::Active();
-    EnregistreEcrans();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    test::RemetProgrammeAZero();
-    return 0;
-}

@@ -61,5 +61,3 @@ void IndexeFichierLecons(benchmark::State& state) {
 BENCHMARK(IndexeFichierLecons);
 
 }  // namespace
-
-BENCHMARK_MAIN();
