@@ -16,24 +16,9 @@
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Echelle.h"
+#include "ui/Forme.h"
 #include "ui/Messages.h"
 #include "ui/Texte.h"
-
-// The grey rounded backdrop of the first-run text.
-class FormeArrondie : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter peintre(this);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.setPen(Qt::NoPen);
-        peintre.setBrush(QColor(192, 192, 192));
-        const double rayon = std::min(width(), height()) / 8.0;
-        peintre.drawRoundedRect(rect(), rayon, rayon);
-    }
-};
 
 const char* const depart::kFichiersVerifies[12] = {
     "Donnee.dic",    "Activite.1QB", "Activite.2QB", "Activite.3QB", "Activite.4QB", "Activite.5QB",
@@ -65,8 +50,8 @@ depart::depart() {
     Etiquette3 = Etiquette(zone, "Etiquette3", "Lire et écrire en s'amusant");
     Etiquette2 = Etiquette(zone, "Etiquette2", "Édition 2026");
     Label1 = Etiquette(zone, "Label1", "logiciel pour l'apprentissage de la lecture et de l'orthographe");
-    Forme1 = new FormeArrondie(zone);
-    Forme1->setObjectName("Forme1");
+    // The grey rounded backdrop of the first-run text.
+    Forme1 = new ui::FormeArrondie(zone, "Forme1", QColor(192, 192, 192));
     Forme1->hide();
     Etiquette1 = Etiquette(zone, "Etiquette1", "");
     Etiquette1->hide();

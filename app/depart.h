@@ -10,8 +10,6 @@
 #include "ui/BoiteImage.h"
 #include "ui/Horloge.h"
 
-class FormeArrondie;
-
 class depart : public QWidget {
     Q_OBJECT
 public:

@@ -59,15 +59,6 @@ const MotIcone kMots[] = {
 
 bool EstIconeActivite(int index) { return index >= 0 && index <= 8; }
 
-QLabel* Etiquette(QWidget* parent, const QString& nom) {
-    auto* etiquette = new QLabel(parent);
-    etiquette->setObjectName(nom);
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
-    // A label takes its own clicks and moves: they are not the background's.
-    etiquette->setAttribute(Qt::WA_NoMousePropagation);
-    return etiquette;
-}
-
 }  // namespace
 
 Feuille1::Feuille1() : EcranEnfant("Feuille1", 9600, 6645) {
@@ -91,12 +82,12 @@ void Feuille1::CreeIcones() {
         Image5[i] = icone;
     }
     for (int i = 0; i < 9; ++i) {
-        QLabel* numero = Etiquette(this, ui::NomIndice("Label1", i));
+        QLabel* numero = ui::CreeEtiquette(this, ui::NomIndice("Label1", i));
         numero->setAlignment(Qt::AlignCenter);
         ui::CouleurTexte(numero, Qt::white);
         Label1.push_back(numero);
     }
-    Label2 = Etiquette(this, "Label2");
+    Label2 = ui::CreeEtiquette(this, "Label2");
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::CouleurTexte(Label2, Qt::white);
     Label2->hide();

@@ -6,34 +6,18 @@
 #include "app/EtatCommun.h"
 #include "pupil/Feuille1.h"
 #include "ui/Echelle.h"
+#include "ui/Forme.h"
 #include "ui/Texte.h"
 
 namespace {
-
-// The card's grey rounded shape with its black border.
-class FormeFiche : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter peintre(this);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        const double bord = std::max(3.0, std::round(3 * Etat().EchelleTaille));
-        peintre.setPen(QPen(Qt::black, bord));
-        peintre.setBrush(QColor(192, 192, 192));
-        const double rayon = std::min(width(), height()) / 8.0;
-        peintre.drawRoundedRect(QRectF(rect()).adjusted(bord / 2, bord / 2, -bord / 2, -bord / 2), rayon, rayon);
-    }
-};
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
 void Feuille1::CreeFiche() {
-    Forme1 = new FormeFiche(this);
-    Forme1->setObjectName("Forme1");
+    // The card's grey rounded shape with its black border.
+    Forme1 = new ui::FormeArrondie(this, "Forme1", QColor(192, 192, 192), 3);
     const char* textes[4] = {"Le numéro de ton groupe :", "Ton nom :", "Ton prénom :", "Fiche d'identification"};
     for (int i = 0; i < 4; ++i) {
         auto* etiquette = new QLabel(T(textes[i]), this);

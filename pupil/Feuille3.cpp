@@ -25,14 +25,6 @@ const QColor kJaune(255, 255, 0);
 const QColor kRouge(255, 0, 0);
 constexpr int kCases = 99;
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, const char* texte) {
-    auto* etiquette = new QLabel(QString::fromUtf8(texte), parent);
-    etiquette->setObjectName(nom);
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
-    etiquette->setAttribute(Qt::WA_NoMousePropagation);
-    return etiquette;
-}
-
 }  // namespace
 
 Feuille3::Feuille3() : EcranEnfant("Feuille3", 9600, 6645) {
@@ -42,7 +34,7 @@ Feuille3::Feuille3() : EcranEnfant("Feuille3", 9600, 6645) {
 }
 
 void Feuille3::CreeControles() {
-    Etiquette1 = Etiquette(this, "Etiquette1", "Choisir une ou plusieurs leçons.");
+    Etiquette1 = ui::CreeEtiquette(this, "Etiquette1", "Choisir une ou plusieurs leçons.");
     ui::CouleurTexte(Etiquette1, Qt::black);
     for (int i = 0; i < 3; ++i) {
         auto* icone = new ui::BoiteImage(this, ui::NomIndice("Image5", i));
@@ -70,8 +62,8 @@ void Feuille3::CreeControles() {
         connect(titre, &CaseLecon::MouseDown, this, [this, i] { Etiquette2_MouseDown(i); });
         Etiquette2.push_back(titre);
     }
-    Etiquette4 = {Etiquette(this, ui::NomIndice("Etiquette4", 0), "Numéro : leçon terminée et réussie"),
-                  Etiquette(this, ui::NomIndice("Etiquette4", 1), "Numéro : leçon terminée mais pas réussie")};
+    Etiquette4 = {ui::CreeEtiquette(this, ui::NomIndice("Etiquette4", 0), "Numéro : leçon terminée et réussie"),
+                  ui::CreeEtiquette(this, ui::NomIndice("Etiquette4", 1), "Numéro : leçon terminée mais pas réussie")};
     ui::CouleurTexte(Etiquette4[0], Qt::black);
     ui::CouleurTexte(Etiquette4[1], kRouge);
     Minuterie1 = new ui::Minuterie(this, "Minuterie1");

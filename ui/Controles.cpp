@@ -1,8 +1,18 @@
 #include "ui/Controles.h"
 
+#include <QLabel>
+
 namespace ui {
 
 QString NomIndice(const QString& nom, int indice) { return QStringLiteral("%1(%2)").arg(nom).arg(indice); }
+
+QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte) {
+    auto* etiquette = new QLabel(QString::fromUtf8(texte), parent);
+    etiquette->setObjectName(nom);
+    etiquette->setAttribute(Qt::WA_TranslucentBackground);
+    etiquette->setAttribute(Qt::WA_NoMousePropagation);
+    return etiquette;
+}
 
 void CouleurFond(QWidget* controle, const QColor& couleur) {
     QPalette palette = controle->palette();

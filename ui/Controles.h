@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
+
 namespace ui {
 
 // A control array: element i is the control of index i (null where the
@@ -24,6 +26,10 @@ T* CreeElement(QWidget* parent, const QString& nom, int indice) {
     controle->setObjectName(NomIndice(nom, indice));
     return controle;
 }
+
+// A label drawn over its screen's background: it takes its own clicks and
+// moves (they are not the background's). texte is shown as it is (UTF-8).
+QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte = "");
 
 // Background colour of a widget (and its own palette).
 void CouleurFond(QWidget* controle, const QColor& couleur);
