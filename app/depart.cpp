@@ -148,12 +148,7 @@ void depart::PremierTop() {
 void depart::SecondTop() {
     Minuterie1->setEnabled(false);
     EtatCommun& e = Etat();
-    e.Conservation = 0;
-    e.Critere = 2;
-    e.Graphie = -1;
-    e.MenuLecons = -1;
-    e.SansInscription = 0;
-    e.Reprise = -1;
+    ModuleCommun::ParametresParDefaut();
     ModuleCommun::LitParametres(e.DossierDonnees + "defaut");
     if (e.CodeEtat != 0) {
         ModuleCommun::LitParametres(e.DossierDonnees + "defaut" + "1");

@@ -8,6 +8,16 @@
 
 namespace ModuleCommun {
 
+void ParametresParDefaut() {
+    EtatCommun& e = Etat();
+    e.Conservation = 0;
+    e.Critere = 2;
+    e.Graphie = -1;
+    e.MenuLecons = -1;
+    e.SansInscription = 0;
+    e.Reprise = -1;
+}
+
 namespace {
 
 // Values are ended by a carriage return; a group's last by CR LF.

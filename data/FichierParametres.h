@@ -5,6 +5,8 @@
 
 namespace ModuleCommun {
 
+// The six options as they stand before any settings file is read.
+void ParametresParDefaut();
 // Reads the settings at chemin into ParametresGestion; CodeEtat 0 read, 1 failed.
 void LitParametres(const std::string& chemin);
 // Writes ParametresGestion to chemin; CodeEtat 0 written, 1 failed.

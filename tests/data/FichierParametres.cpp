@@ -22,14 +22,8 @@ protected:
     }
     // The defaults the start-up puts before reading.
     static void Defauts() {
-        EtatCommun& e = Etat();
-        e.DossierEleves.clear();
-        e.Conservation = 0;
-        e.Critere = 2;
-        e.Graphie = -1;
-        e.MenuLecons = -1;
-        e.SansInscription = 0;
-        e.Reprise = -1;
+        Etat().DossierEleves.clear();
+        ModuleCommun::ParametresParDefaut();
     }
     std::string Chemin(const std::string& nom) const { return dossier_.dossier() + nom; }
     test::DossierTemporaire dossier_;
