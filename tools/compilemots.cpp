@@ -33,9 +33,10 @@ const char* const kDigrammes[3] = {
     "ch ph gn qu gu ge gi th rh sc ck ",
     "ll ss rr tt mm nn pp ff cc gg bb dd zz ",
 };
-// The single letters; "-" follows a one-letter stem. Forty letters keep
-// their codes (15 to 54) apart from those of the two-letter cells (55 on).
-const char* const kLettres = "abcdefghijklmnopqrstuvwxyzàâçéèêëîïôùûœ-";
+// The single letters of the words; "-" also follows a one-letter stem.
+// Forty letters keep their codes (15 to 54) apart from those of the
+// two-letter cells (55 on): ù, only in "où", has no place.
+const char* const kLettres = "abcdefghijklmnopqrstuvwxyzàâçéèêëîïôûœñ-";
 
 const std::set<std::string> kNatures = {"nom", "verbe", "adjectif", "adverbe", "nombre"};
 constexpr int kClasseBourrage = 255;  // no ending allowed: never found

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -196,13 +197,52 @@ std::vector<Forme> FormesSource() {
 
 std::string Capitales(const std::string& mot) { return ui::VersCp1252(ui::Q(mot).toUpper()); }
 
-class ListeDeMots : public test::ProgrammeTest {};
+class ListeDeMots : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        test::ProgrammeTest::SetUp();
+        Etat().DossierDonnees = test::DossierDonneesLivre().toStdString() + "/";
+        std::string enDefaut;
+        ASSERT_TRUE(ModuleCommun::ChargeDictionnaires(enDefaut));
+    }
+};
+
+TEST_F(ListeDeMots, EveryPictureHasAWord) {
+    std::set<int> dessins;
+    for (const Forme& forme : FormesSource()) dessins.insert(forme.dessin);
+    for (int n = 1; n <= 1164; ++n) EXPECT_EQ(dessins.count(n), 1u) << n;
+    EXPECT_EQ(dessins.count(1410), 1u);
+    EXPECT_EQ(dessins.size(), 1165u);
+}
+
+TEST_F(ListeDeMots, HomographsStemsAndPlurals) {
+    struct Cas {
+        const char* mot;
+        int preference;
+        int dessin;
+    } const cas[] = {
+        {"rame", -1, 557},  {"rame", 0, 883},   {"rames", -1, 557}, {"rament", -1, 883},  // the oar, to row
+        {"lit", -1, 735},   {"lit", 0, 35},     {"lits", 0, 735},   {"lis", -1, 35},      // the bed, to read
+        {"chat", -1, 947},  {"chats", 0, 947},  {"chatte", -1, 541},                      // t, ts, te
+        {"ami", -1, 14},    {"amis", -1, 111},                                             // each its own picture
+        {"lion", -1, 904},  {"lions", -1, 904}, {"ponts", -1, 608}, {"dents", -1, 634},   // one-letter stems
+        {"lait", -1, 362},  {"pion", -1, 166},
+        {"chevaux", -1, 293}, {"bateaux", -1, 181}, {"œufs", -1, 467}, {"NŒUD", -1, 967},
+        {"piñata", -1, 539}, {"canoë", -1, 1153}, {"maïs", -1, 160},
+        {"nez", -1, 731},   {"NEZ", 0, 731},    {"le", -1, 0},      {"il", -1, 0},  {"maison", -1, 892},
+    };
+    EtatCommun& e = Etat();
+    e.Activite = 7;
+    for (const Cas& c : cas) {
+        e.MotsLecon[1] = Cp1252(c.mot);
+        e.PrefereCategorie[1] = c.preference;
+        int un = 1;
+        ModuleCommun::TrouveDessinsMots(un);
+        EXPECT_EQ(e.NumerosDessins[1], c.dessin) << c.mot << " " << c.preference;
+    }
+}
 
 TEST_F(ListeDeMots, EveryFormComesBackWithItsPicture) {
-    test::CopieDonnees donnees;
-    Etat().DossierDonnees = donnees.dossier();
-    std::string enDefaut;
-    ASSERT_TRUE(ModuleCommun::ChargeDictionnaires(enDefaut));
     const std::vector<Forme> formes = FormesSource();
     ASSERT_FALSE(formes.empty());
     EtatCommun& e = Etat();
