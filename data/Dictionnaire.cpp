@@ -174,6 +174,21 @@ bool EstCandidat(std::string_view fenetre, std::size_t position, std::size_t lon
     return true;
 }
 
+// The next occurrence of the stem code that a separator follows; any other
+// occurrence fails the entry tests anyway. Separators are looked for first:
+// they are far fewer than the places the code could start at.
+std::size_t ProchaineOccurrence(std::string_view fenetre, const std::string& code, std::size_t depuis) {
+    const std::size_t longueur = code.size();
+    for (std::size_t s = depuis + longueur; s < fenetre.size(); ++s) {
+        if (fenetre[s] != kSeparateur) continue;
+        const std::size_t p = s - longueur;
+        std::size_t i = 0;
+        while (i < longueur && fenetre[p + i] == code[i]) ++i;
+        if (i == longueur) return p;
+    }
+    return std::string_view::npos;
+}
+
 bool CategorieNom(int categorie) { return categorie >= 4 && categorie <= 8; }
 
 int ChoisitDessin(const std::array<Candidat, 4>& candidats, int nombre, int preference) {
@@ -203,7 +218,7 @@ int DessinDuMot(const std::string& motCourant, int preference) {
     int nombre = 0;
     std::size_t depuis = 0;
     while (nombre < 4) {
-        const std::size_t position = fenetre.find(code, depuis);
+        const std::size_t position = ProchaineOccurrence(fenetre, code, depuis);
         if (position == std::string_view::npos) break;
         if (EstCandidat(fenetre, position, code.size(), terminaison, candidats[nombre])) {
             ++nombre;
