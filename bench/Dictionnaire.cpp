@@ -2,6 +2,7 @@
 // every form of the readable word list.
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "data/Dictionnaire.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>

@@ -129,10 +129,10 @@ std::vector<Entree> Entrees(const std::vector<Forme>& formes, const std::string&
         if (terminaison == 0) throw Erreur(lieu + " : la terminaison ne laisse pas de radical");
         if (radical.find_first_not_of(lettres) != std::string::npos)
             throw Erreur(lieu + " : lettre absente de la table des lettres");
-        Entree& entree = parRadical[{Dictionnaire::CodeRadical(radical, digrammes, lettres), forme.dessin,
-                                     forme.categorie}];
+        const std::string code = Dictionnaire::CodeRadical(radical, digrammes, lettres);
+        Entree& entree = parRadical[{code, forme.dessin, forme.categorie}];
         entree.cle = Dictionnaire::CleRecherche(radical);
-        entree.code = Dictionnaire::CodeRadical(radical, digrammes, lettres);
+        entree.code = code;
         entree.dessin = forme.dessin;
         entree.categorie = forme.categorie;
         entree.terminaisons.insert(terminaison);
