@@ -27,6 +27,7 @@ constexpr int kClasseAs = 2;      // as
 constexpr int kClasseTe = 3;      // te
 constexpr int kClasseEz = 4;      // ez
 constexpr int kClasseS = 5;       // s
+constexpr int kClasseT = 6;       // t only
 constexpr int kClasseVide = 9;    // no ending: a filler never found
 
 class Recherche : public test::ProgrammeTest {
@@ -41,6 +42,7 @@ protected:
         e.TerminaisonsClasses[kClasseTe] = "\xF7 ";
         e.TerminaisonsClasses[kClasseEz] = "\xF5 ";
         e.TerminaisonsClasses[kClasseS] = "\xFB ";
+        e.TerminaisonsClasses[kClasseT] = "\xFC\xF1";  // ts at an even place does not count
         e.Activite = 4;
     }
 
@@ -80,6 +82,12 @@ TEST_F(Recherche, CleansTheWordBeforeLookingItUp) {
     EXPECT_EQ(Etat().MotCourant, "");
     Cherche("CHATS..");
     EXPECT_EQ(Etat().MotCourant, "chats");
+}
+
+TEST_F(Recherche, PluralInTsNeedsItsEndingInTheClass) {
+    UnBloc(Entree(kRadicalCha, kClasseT, 4, 95));
+    EXPECT_EQ(Cherche("chat"), 95);
+    EXPECT_EQ(Cherche("chats"), 0);
 }
 
 TEST_F(Recherche, NezIsAlways731) {
