@@ -215,6 +215,26 @@ TEST_F(ListeDeMots, EveryPictureHasAWord) {
     EXPECT_EQ(dessins.size(), 1165u);
 }
 
+TEST_F(ListeDeMots, EveryWordOfThePictureManifestIsListedWithItsNumber) {
+    std::ifstream manifeste(QUOBEL_SOURCE_DIR "/images/manifeste.tsv");
+    if (!manifeste) GTEST_SKIP() << "no picture manifest in this tree";
+    std::set<std::pair<std::string, int>> listes;
+    for (const Forme& forme : FormesSource()) listes.insert({forme.mot, forme.dessin});
+    std::string ligne;
+    int lignes = 0;
+    while (std::getline(manifeste, ligne)) {
+        std::stringstream flux(ligne);
+        std::string numero, fichier, mot;
+        std::getline(flux, numero, '\t');
+        std::getline(flux, fichier, '\t');
+        std::getline(flux, mot, '\t');
+        if (mot.empty()) continue;
+        ++lignes;
+        EXPECT_EQ(listes.count({Cp1252(mot), std::stoi(numero)}), 1u) << numero << " " << mot;
+    }
+    EXPECT_EQ(lignes, 1165);
+}
+
 TEST_F(ListeDeMots, HomographsStemsAndPlurals) {
     struct Cas {
         const char* mot;
