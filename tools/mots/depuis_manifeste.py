@@ -96,7 +96,7 @@ COMPOSES = {
 IRREGULIERS = {'journal': 'journaux', 'cheval': 'chevaux', 'orignal': 'orignaux', 'signal': 'signaux', 'bocal': 'bocaux',
  'corail': 'coraux', 'bijou': 'bijoux', 'caillou': 'cailloux', 'chou': 'choux', 'genou': 'genoux', 'hibou': 'hiboux',
  'monsieur': 'messieurs', 'bonhomme': 'bonshommes', 'pneu': 'pneus', 'ail': 'ails', 'œil': None, 'œuf': 'œufs',
- 'bœuf': 'bœufs', 'ciel': 'cieux', 'madame': 'mesdames'}
+ 'bœuf': 'bœufs', 'emmental': 'emmentals', 'ciel': 'cieux', 'madame': 'mesdames'}
 
 def pluriel(m):
     if m in DEJA_PLURIELS or m in INVARIABLES: return None
