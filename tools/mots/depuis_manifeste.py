@@ -91,7 +91,7 @@ COMPOSES = {
  'sac-à-main': 'sacs-à-main', 'fauteuil-roulant': 'fauteuils-roulants', 'caisse-à-outils': 'caisses-à-outils',
  'sapeur-pompier': 'sapeurs-pompiers', 'bonhomme-de-neige': 'bonshommes-de-neige', 'poisson-globe': 'poissons-globes',
  'feuille-morte': 'feuilles-mortes', 'pot-de-miel': 'pots-de-miel', 'voiture-de-police': 'voitures-de-police',
- 'grand-père': 'grands-pères', 'bord-de-mer': 'bords-de-mer',
+ 'grand-père': 'grands-pères', 'bord-de-mer': 'bords-de-mer', 'baguette-magique': 'baguettes-magiques',
 }
 IRREGULIERS = {'journal': 'journaux', 'cheval': 'chevaux', 'orignal': 'orignaux', 'signal': 'signaux', 'bocal': 'bocaux',
  'corail': 'coraux', 'bijou': 'bijoux', 'caillou': 'cailloux', 'chou': 'choux', 'genou': 'genoux', 'hibou': 'hiboux',
