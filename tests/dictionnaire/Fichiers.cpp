@@ -175,6 +175,7 @@ TEST_F(Chargement, StartScreenStopsOnDamagedTables) {
 struct Forme {
     std::string mot;  // Windows-1252
     int dessin;
+    std::string classe;
     int categorie;
 };
 
@@ -190,7 +191,7 @@ std::vector<Forme> FormesSource() {
         std::getline(flux, dessin, '\t');
         std::getline(flux, classe, '\t');
         std::getline(flux, categorie, '\t');
-        formes.push_back({Cp1252(mot), std::stoi(dessin), std::stoi(categorie)});
+        formes.push_back({Cp1252(mot), std::stoi(dessin), classe, std::stoi(categorie)});
     }
     return formes;
 }
@@ -235,22 +236,31 @@ TEST_F(ListeDeMots, EveryWordOfThePictureManifestIsListedWithItsNumber) {
     EXPECT_EQ(lignes, 1165);
 }
 
+// The picture of a noun of the word list (UTF-8), whatever its number.
+int DessinDuNom(const std::string& nom) {
+    for (const Forme& forme : FormesSource())
+        if (forme.mot == Cp1252(nom) && forme.classe != "verbe") return forme.dessin;
+    ADD_FAILURE() << nom << " is not listed";
+    return -1;
+}
+
 TEST_F(ListeDeMots, HomographsStemsAndPlurals) {
     struct Cas {
         const char* mot;
         int preference;
-        int dessin;
+        const char* dessin;  // the noun whose picture it gets; "" for none
     } const cas[] = {
-        {"rame", -1, 557},  {"rame", 0, 883},   {"rames", -1, 557}, {"rament", -1, 883},  // the oar, to row
-        {"lit", -1, 735},   {"lit", 0, 35},     {"lits", 0, 735},   {"lis", -1, 35},      // the bed, to read
-        {"chat", -1, 947},  {"chats", 0, 947},  {"chatte", -1, 541},                      // t, ts, te
-        {"ami", -1, 14},    {"amis", -1, 111},                                             // each its own picture
-        {"lion", -1, 904},  {"lions", -1, 904}, {"ponts", -1, 608}, {"dents", -1, 634},   // one-letter stems
-        {"lait", -1, 362},  {"pion", -1, 166},
-        {"chevaux", -1, 293}, {"bateaux", -1, 181}, {"œufs", -1, 467}, {"NŒUD", -1, 967},
-        {"piñata", -1, 539}, {"canoë", -1, 1153}, {"maïs", -1, 160},
-        {"nez", -1, 731},   {"NEZ", 0, 731},    {"le", -1, 0},      {"il", -1, 0},  {"maison", -1, 892},
+        {"rame", -1, "rame"},   {"rame", 0, "rameur"},   {"rames", -1, "rame"},  {"rament", -1, "rameur"},
+        {"lit", -1, "lit"},     {"lit", 0, "lecture"},   {"lits", 0, "lit"},     {"lis", -1, "lecture"},
+        {"chat", -1, "chat"},   {"chats", 0, "chat"},    {"chatte", -1, "chatte"},  // t, ts, te
+        {"ami", -1, "ami"},     {"amis", -1, "amis"},                               // each its own picture
+        {"lion", -1, "lion"},   {"lions", -1, "lion"},   {"ponts", -1, "pont"},  {"dents", -1, "dent"},
+        {"lait", -1, "lait"},   {"pion", -1, "pion"},                               // one-letter stems
+        {"chevaux", -1, "cheval"}, {"bateaux", -1, "bateau"}, {"œufs", -1, "œuf"}, {"NŒUD", -1, "nœud"},
+        {"piñata", -1, "piñata"}, {"canoë", -1, "canoë"}, {"maïs", -1, "maïs"},  {"maison", -1, "maison"},
+        {"nez", -1, "nez"},     {"NEZ", 0, "nez"},       {"le", -1, ""},         {"il", -1, ""},
     };
+    EXPECT_EQ(DessinDuNom("nez"), 731);
     EtatCommun& e = Etat();
     e.Activite = 7;
     for (const Cas& c : cas) {
@@ -258,7 +268,7 @@ TEST_F(ListeDeMots, HomographsStemsAndPlurals) {
         e.PrefereCategorie[1] = c.preference;
         int un = 1;
         ModuleCommun::TrouveDessinsMots(un);
-        EXPECT_EQ(e.NumerosDessins[1], c.dessin) << c.mot << " " << c.preference;
+        EXPECT_EQ(e.NumerosDessins[1], *c.dessin ? DessinDuNom(c.dessin) : 0) << c.mot << " " << c.preference;
     }
 }
 

@@ -110,10 +110,14 @@ def pluriel(m):
 composes = [m for m in mots.values() if '-' in m and m not in COMPOSES and m not in INVARIABLES and m not in DEJA_PLURIELS]
 if composes: print("composés sans pluriel:", composes, file=sys.stderr)
 
-# Homographs that a lesson writes as verbs; their picture shows the action.
-VERBES = [('rame', 883), ('rames', 883), ('rament', 883), ('lit', 35), ('lis', 35), ('lisent', 35),
-          ('peigne', 834), ('peignes', 834), ('peignent', 834), ('livre', 1041), ('livres', 1041), ('livrent', 1041),
-          ('plante', 1111), ('plantes', 1111), ('plantent', 1111), ('coupe', 940), ('coupes', 940), ('coupent', 940)]
+# Homographs that a lesson writes as verbs, with the pictured word that
+# shows the action.
+VERBES = [('rame', 'rameur'), ('rames', 'rameur'), ('rament', 'rameur'),
+          ('lit', 'lecture'), ('lis', 'lecture'), ('lisent', 'lecture'),
+          ('peigne', 'coiffeur'), ('peignes', 'coiffeur'), ('peignent', 'coiffeur'),
+          ('livre', 'colis'), ('livres', 'colis'), ('livrent', 'colis'),
+          ('plante', 'plantation'), ('plantes', 'plantation'), ('plantent', 'plantation'),
+          ('coupe', 'ciseaux'), ('coupes', 'ciseaux'), ('coupent', 'ciseaux')]
 
 lignes = []
 for n in sorted(mots):
@@ -124,8 +128,11 @@ for n in sorted(mots):
     p = pluriel(m)
     if p and p not in parmot:
         lignes.append((p, n, classe, cat))
-for m, n in VERBES:
-    lignes.append((m, n, 'verbe', 1))
+for m, image in VERBES:
+    if image in parmot:
+        lignes.append((m, parmot[image], 'verbe', 1))
+    else:
+        print("verbe sans dessin:", m, image, file=sys.stderr)
 
 with open(sys.argv[2], 'w', encoding='utf-8') as f:
     f.write("""# The pictured words: every form that a lesson may write, one a line.
