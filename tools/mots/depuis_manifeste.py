@@ -143,8 +143,10 @@ with open(sys.argv[2], 'w', encoding='utf-8') as f:
 # With a determiner before the word, the look-up prefers categories 4 to 8.
 # The forms of one stem, picture and category make one entry of mots.dic; the
 # endings they take make its ending class in donnee.dic.
-# Written by tools/mots/depuis_manifeste.py from images/manifeste.tsv;
-# tools/compilemots builds donnees/mots.dic and donnees/donnee.dic from it.
+# Written by tools/mots/depuis_manifeste.py from images/manifeste.tsv.
+# Every build runs tools/compilemots on it into build/mots/mots.dic and
+# build/mots/donnee.dic, and stops if a form would not find its own picture;
+# after a change, copy those two files into donnees/ (a test compares them).
 """)
     for m, n, c, cat in lignes:
         f.write(f"{m}\t{n}\t{c}\t{cat}\n")
