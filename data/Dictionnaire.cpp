@@ -176,14 +176,14 @@ bool EstCandidat(std::string_view fenetre, std::size_t position, std::size_t lon
 }
 
 // The next occurrence of the stem code that a separator follows; any other
-// occurrence fails the entry tests anyway. Separators are looked for first:
-// they are far fewer than the places the code could start at.
+// occurrence fails the entry tests anyway.
 std::size_t ProchaineOccurrence(std::string_view fenetre, const std::string& code, std::size_t depuis) {
     const std::size_t longueur = code.size();
-    for (std::size_t s = depuis + longueur; s < fenetre.size(); ++s) {
-        if (fenetre[s] != kSeparateur) continue;
-        const std::size_t p = s - longueur;
-        std::size_t i = 0;
+    const char premier = code[0];
+    for (std::size_t p = depuis; p + longueur < fenetre.size(); ++p) {
+        if (fenetre[p] != premier) continue;  // rarely equal: the cheap test first
+        if (fenetre[p + longueur] != kSeparateur) continue;
+        std::size_t i = 1;
         while (i < longueur && fenetre[p + i] == code[i]) ++i;
         if (i == longueur) return p;
     }
