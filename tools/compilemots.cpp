@@ -38,7 +38,7 @@ const char* const kDigrammes[3] = {
 // two-letter cells (55 on): ù, only in "où", has no place.
 const char* const kLettres = "abcdefghijklmnopqrstuvwxyzàâçéèêëîïôûœñ-";
 
-const std::set<std::string> kNatures = {"nom", "verbe", "adjectif", "adverbe", "nombre"};
+const std::set<std::string> kNatures = {"nom", "verbe", "nombre"};
 constexpr int kClasseBourrage = 255;  // no ending allowed: never found
 constexpr int kPremiereLigneClasses = 280;
 constexpr int kLigneCles = 536;
