@@ -127,7 +127,8 @@ std::vector<Entree> Entrees(const std::vector<Forme>& formes, const std::string&
         std::string radical;
         const int terminaison = Dictionnaire::SepareTerminaison(forme.mot, radical);
         if (terminaison == 0) throw Erreur(lieu + " : la terminaison ne laisse pas de radical");
-        if (radical.find_first_not_of(lettres) != std::string::npos)
+        // A blank, in a name of several words, is coded as the look-up codes it.
+        if (radical.find_first_not_of(lettres + ' ') != std::string::npos)
             throw Erreur(lieu + " : lettre absente de la table des lettres");
         const std::string code = Dictionnaire::CodeRadical(radical, digrammes, lettres);
         Entree& entree = parRadical[{code, forme.dessin, forme.categorie}];
@@ -244,10 +245,11 @@ std::vector<std::string> ClesBlocs(const std::string& mots, const std::vector<Gr
         while (naturel < groupes.size() && groupes[naturel].debut < static_cast<std::size_t>(kTailleBloc) * (c - 1))
             ++naturel;
         bool trouve = false;
-        for (int ecart : {0, -1, 1, -2, 2, -3, 3}) {
+        for (int ecart : {0, -1, 1, -2, 2, -3, 3, -4, 4, -5, 5, -6, 6}) {
             const long j = static_cast<long>(naturel) + ecart;
             if (j <= static_cast<long>(premier) || j > static_cast<long>(groupes.size())) continue;
-            bool tousVisibles = true;
+            // The groups before j go to block c - 1; block c begins with group j.
+            bool tousVisibles = c == nbBlocs || j == static_cast<long>(groupes.size()) || Visible(mots, groupes[j], c);
             for (long g = premier; g < j && c < nbBlocs; ++g) tousVisibles = tousVisibles && Visible(mots, groupes[g], c - 1);
             const std::string& apres = j < static_cast<long>(groupes.size()) ? groupes[j].cle : plusGrande;
             if (tousVisibles && Separe(groupes[j - 1].cle, apres, cle) && cles.back() < cle) {

@@ -258,6 +258,8 @@ TEST_F(ListeDeMots, HomographsStemsAndPlurals) {
         {"lait", -1, "lait"},   {"pion", -1, "pion"},                               // one-letter stems
         {"chevaux", -1, "cheval"}, {"bateaux", -1, "bateau"}, {"œufs", -1, "œuf"}, {"NŒUD", -1, "nœud"},
         {"piñata", -1, "piñata"}, {"canoë", -1, "canoë"}, {"maïs", -1, "maïs"},  {"maison", -1, "maison"},
+        {"pomme de terre", -1, "pomme-de-terre"}, {"Pommes de terre.", -1, "pomme-de-terre"},  // blanks or hyphens
+        {"pomme", -1, "pomme"},
         {"nez", -1, "nez"},     {"NEZ", 0, "nez"},       {"le", -1, ""},         {"il", -1, ""},
     };
     EXPECT_EQ(DessinDuNom("nez"), 731);

@@ -110,6 +110,20 @@ def pluriel(m):
 composes = [m for m in mots.values() if '-' in m and m not in COMPOSES and m not in INVARIABLES and m not in DEJA_PLURIELS]
 if composes: print("composés sans pluriel:", composes, file=sys.stderr)
 
+# Compounds that French writes with blanks: the manifest joins their words
+# with hyphens; a lesson may write them either way (in parentheses, blanks
+# and all).
+AVEC_BLANCS = S("""raton-laveur cristal-de-neige quartier-de-lune brosse-à-dents lever-de-soleil étoile-filante
+sac-à-dos train-rapide pierre-précieuse maillot-de-bain paquet-cadeau rouge-à-lèvres poste-de-radio lampe-de-poche
+sac-de-courses feu-rouge ours-blanc sens-interdit chaussure-de-marche ordinateur-portable clé-anglaise pot-de-fleur
+planète-à-anneaux crayon-à-papier barre-chocolatée boîte-aux-lettres passage-piéton jus-de-fruit coupe-glacée
+noix-de-coco crème-glacée petits-pois grande-roue montagnes-russes nouvelle-lune lunettes-de-piscine pleine-lune
+camion-de-pompiers verre-de-lait chocolat-chaud coucher-de-soleil pomme-de-terre carte-bancaire sac-à-main
+fauteuil-roulant caisse-à-outils lunettes-de-soleil bonhomme-de-neige feuille-morte pot-de-miel voiture-de-police
+beau-temps bord-de-mer baguette-magique""")
+for m in AVEC_BLANCS:
+    if m not in parmot: print("absent du manifeste:", m, file=sys.stderr)
+
 # Homographs that a lesson writes as verbs, with the pictured word that
 # shows the action.
 VERBES = [('rame', 'rameur'), ('rames', 'rameur'), ('rament', 'rameur'),
@@ -124,10 +138,12 @@ for n in sorted(mots):
     m = mots[n]
     cat = categorie(m)
     classe = 'nombre' if cat == 3 else 'nom'
-    lignes.append((m, n, classe, cat))
     p = pluriel(m)
-    if p and p not in parmot:
-        lignes.append((p, n, classe, cat))
+    if p in parmot: p = None
+    formes = [m, p] if p else [m]
+    if m in AVEC_BLANCS: formes += [f.replace('-', ' ') for f in formes]
+    for f in formes:
+        lignes.append((f, n, classe, cat))
 for m, image in VERBES:
     if image in parmot:
         lignes.append((m, parmot[image], 'verbe', 1))
