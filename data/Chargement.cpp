@@ -8,7 +8,4 @@ namespace ModuleCommun {
 // leaves the decoding to each picture's first draw.
 bool ChargeBanquesDessins() { return BanquesDessins::Charge(); }
 
-// Placeholder until the word list is loaded.
-bool ChargeDictionnaires(std::string&) { return true; }
-
 }  // namespace ModuleCommun

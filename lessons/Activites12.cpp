@@ -62,7 +62,8 @@ void Feuille4::ChargeActivite1() {
     }
 
     for (int i = 2; i <= 30; ++i) e.MotsLecon[i] = e.ItemsLecon[i];
-    ModuleCommun::TrouveDessinsMots(30);
+    int nombreMots = 30;
+    ModuleCommun::TrouveDessinsMots(nombreMots);
 
     MetDessin(Picture1[0], e.NumerosDessins[1], true);
     ui::CouleurTexte(Label1[1], Qt::red);
@@ -146,7 +147,8 @@ void Feuille4::ChargeActivite2() {
     Label1[0]->move(ui::PixelsPosition(20), ui::PixelsPosition(280));
 
     for (int i = 1; i <= 12; ++i) e.MotsLecon[i] = e.ItemsLecon[i];
-    ModuleCommun::TrouveDessinsMots(12);
+    int nombreMots = 12;
+    ModuleCommun::TrouveDessinsMots(nombreMots);
 }
 
 void Feuille4::PresenteActivite2() {
