@@ -140,6 +140,9 @@ ChercheDessin ChercheDansListe(const std::map<std::string, int>* dessins) {
     };
 }
 
+// Every fault of every lesson, so that one run shows them all.
+std::vector<std::string> fautes;
+
 std::string CompileActivite(const std::string& chemin, int activite, const ChercheDessin& chercheDessin,
                             int& nombre) {
     const auto lecons = LitLecons(chemin, activite);
@@ -148,12 +151,17 @@ std::string CompileActivite(const std::string& chemin, int activite, const Cherc
     for (std::size_t i = 0; i < lecons.size(); ++i) {
         const auto& lecon = lecons[i];
         const std::string lieu = Lieu(chemin, lecon.ligne) + " (leçon " + std::to_string(i + 1) + ")";
-        VerifieLongueurs(lecon, activite, lieu);
+        try {
+            VerifieLongueurs(lecon, activite, lieu);
+        } catch (const Erreur& erreur) {
+            fautes.push_back(erreur.texte);
+            continue;
+        }
         const auto verdict =
             ValideLecon(activite, static_cast<int>(i) + 1, lecon.description, lecon.boites, chercheDessin);
         if (!verdict.accepte)
-            throw Erreur{lieu + " : " + VersUtf8(verdict.message) + " (case " + std::to_string(verdict.boite + 1) +
-                         ")"};
+            fautes.push_back(lieu + " : " + VersUtf8(verdict.message) + " (case " +
+                             std::to_string(verdict.boite + 1) + ")");
         fichier += verdict.enregistrement;
     }
     nombre = static_cast<int>(lecons.size());
@@ -232,6 +240,10 @@ int main(int argc, char** argv) {
             fichiers["activite." + std::to_string(activite) + "QB"] =
                 CompileActivite(source, activite, chercheDessin, nombres[activite]);
         }
+        if (!fautes.empty()) {
+            for (const auto& faute : fautes) std::cerr << faute << "\n";
+            throw Erreur{std::to_string(fautes.size()) + " leçon(s) refusée(s)"};
+        }
         fichiers["sequence.qob"] = Sequence(nombres);
         fichiers["quobe.txt"] = Guide(positions[1]);
 
@@ -249,7 +261,7 @@ int main(int argc, char** argv) {
         for (int activite = 1; activite <= 9; ++activite)
             std::cout << "activité " << activite << " : " << nombres[activite] << " leçons\n";
     } catch (const Erreur& erreur) {
-        std::cerr << "compilelecons : " << erreur.texte << "\n";
+        std::cerr << "compilelecons : " << erreur.texte << std::endl;
         return 1;
     }
     return 0;

@@ -14,6 +14,12 @@ set(QUOBEL_LISTE_DESSINS ${CMAKE_SOURCE_DIR}/images/manifeste.tsv)
 if(NOT EXISTS ${QUOBEL_LISTE_DESSINS})
   set(QUOBEL_LISTE_DESSINS ${CMAKE_SOURCE_DIR}/tools/lecons/dessins.tsv)
 endif()
+set(LECONS_OPTION_DESSINS)
+if(EXISTS ${QUOBEL_LISTE_DESSINS})
+  set(LECONS_OPTION_DESSINS --dessins ${QUOBEL_LISTE_DESSINS})
+else()
+  set(QUOBEL_LISTE_DESSINS)
+endif()
 
 set(LECONS_SOURCES_DIR ${CMAKE_SOURCE_DIR}/tools/lecons)
 set(LECONS_SORTIE_DIR ${CMAKE_BINARY_DIR}/donnees-lecons)
@@ -29,7 +35,7 @@ set(LECONS_ARGUMENTS ${LECONS_SOURCES_DIR} ${CMAKE_SOURCE_DIR}/tools/guide.txt)
 add_custom_command(
   OUTPUT ${LECONS_SORTIES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LECONS_SORTIE_DIR}
-  COMMAND compilelecons ${LECONS_ARGUMENTS} ${LECONS_SORTIE_DIR} --dessins ${QUOBEL_LISTE_DESSINS}
+  COMMAND compilelecons ${LECONS_ARGUMENTS} ${LECONS_SORTIE_DIR} ${LECONS_OPTION_DESSINS}
   DEPENDS compilelecons ${LECONS_SOURCES}
   COMMENT "Leçons, séquence et guide de donnees/")
 add_custom_target(lecons ALL DEPENDS ${LECONS_SORTIES})
@@ -40,4 +46,4 @@ add_custom_target(lecons_donnees
 
 add_test(NAME lecons_a_jour
   COMMAND compilelecons ${LECONS_ARGUMENTS} ${LECONS_SORTIE_DIR}
-          --dessins ${QUOBEL_LISTE_DESSINS} --compare ${CMAKE_SOURCE_DIR}/donnees)
+          ${LECONS_OPTION_DESSINS} --compare ${CMAKE_SOURCE_DIR}/donnees)
