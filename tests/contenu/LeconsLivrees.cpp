@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 0, 0, 0, 0, 21, 19, 20, 0, 24};
+constexpr int kLeconsLivrees[10] = {0, 0, 0, 0, 0, 30, 33, 28, 0, 34};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
