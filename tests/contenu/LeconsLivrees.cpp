@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 0, 0, 0, 0, 39, 41, 37, 0, 43};
+constexpr int kLeconsLivrees[10] = {0, 0, 0, 0, 0, 48, 49, 45, 0, 53};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
