@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 44, 43, 45, 87, 47};
+constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 53, 51, 53, 87, 56};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
