@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 61, 58, 60, 87, 64};
+constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 67, 64, 67, 87, 72};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
