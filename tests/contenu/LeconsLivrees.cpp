@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 67, 64, 67, 87, 72};
+constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 75, 70, 75, 87, 79};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
