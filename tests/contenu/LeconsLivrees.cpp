@@ -18,7 +18,7 @@ namespace {
 using namespace ModuleCommun;
 
 // Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 89, 82, 88, 87, 87};
+constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 92, 91, 91, 87, 87};
 
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
