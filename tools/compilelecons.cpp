@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,14 +128,17 @@ std::map<std::string, int> LitDessins(const std::string& chemin) {
 
 // The look-up as the lesson editor sees it: the word is cleaned as the
 // look-up cleans it; words of one or two letters have no picture.
+// Without a list every word of three letters or more counts as illustrated,
+// each word with a picture of its own.
 ChercheDessin ChercheDansListe(const std::map<std::string, int>* dessins) {
-    return [dessins](const std::string& brut, int) {
+    auto numeros = std::make_shared<std::map<std::string, int>>();
+    return [dessins, numeros](const std::string& brut, int) {
         std::string mot = brut;
         if (mot.size() >= 2 && static_cast<unsigned char>(mot.back()) < 'A') mot.pop_back();
         mot = MinusculesCp1252(mot);
         if (!mot.empty() && mot.back() == '.') mot.pop_back();
         if (mot.size() <= 2) return 0;
-        if (dessins == nullptr) return static_cast<int>(std::hash<std::string>{}(mot) % 30000) + 1;
+        if (dessins == nullptr) return numeros->emplace(mot, static_cast<int>(numeros->size()) + 1).first->second;
         const auto trouve = dessins->find(mot);
         return trouve == dessins->end() ? 0 : trouve->second;
     };

@@ -90,7 +90,6 @@ ChercheDessin Cherche(const std::map<std::string, int>& dessins) {
         mot = MinusculesCp1252(mot);
         if (!mot.empty() && mot.back() == '.') mot.pop_back();
         if (mot.size() <= 2) return 0;
-        if (dessins.empty()) return static_cast<int>(std::hash<std::string>{}(mot) % 30000) + 1;  // no list yet
         const auto trouve = dessins.find(mot);
         return trouve == dessins.end() ? 0 : trouve->second;
     };
@@ -108,6 +107,7 @@ TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
 
 TEST(LeconsLivrees, EveryLessonPassesTheRulesOfItsActivity) {
     const auto dessins = ListeDessins();
+    ASSERT_FALSE(dessins.empty()) << "liste des dessins introuvable";
     const ChercheDessin chercheDessin = Cherche(dessins);
     for (int activite = 1; activite <= 9; ++activite) {
         const std::string fichier = FichierLecons(activite);
