@@ -154,6 +154,45 @@ TEST(LeconsLivrees, SequenceTakesLessonKOfEveryActivityBeforeLessonKPlusOne) {
     }
 }
 
+// The pupil types the words of activities 8 and 9 on the keyboard and the
+// accent squares: plain letters, "-" and the accented letters of the squares.
+bool PeutSeTaper(const std::string& mot) {
+    static const std::string accents = Cp1252("àâéèêîôùûç");
+    for (const char c : MinusculesCp1252(mot)) {
+        if ((c >= 'a' && c <= 'z') || c == '-') continue;
+        if (accents.find(c) == std::string::npos) return false;
+    }
+    return !mot.empty();
+}
+
+std::vector<std::string> ItemsLivres(int activite) {
+    const std::string fichier = FichierLecons(activite);
+    const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+    std::vector<std::string> items;
+    for (int lecon = 0; lecon < CompteLecons(fichier, activite); ++lecon) {
+        const auto boites = Boites(fichier.substr(static_cast<std::size_t>(lecon) * longueur, longueur), activite);
+        items.insert(items.end(), boites.begin(), boites.end());
+    }
+    return items;
+}
+
+TEST(LeconsLivrees, WordsToWriteCanBeTyped) {
+    for (const auto& item : ItemsLivres(8)) {
+        const std::string nom = item.substr(item.find_last_of(" '") + 1);
+        EXPECT_TRUE(PeutSeTaper(nom)) << VersUtf8(item);
+    }
+    for (const auto& phrase : ItemsLivres(9)) {
+        int mots = 0;
+        for (std::size_t debut = phrase.find('('); debut != std::string::npos; debut = phrase.find('(', debut + 1)) {
+            const std::string mot = phrase.substr(debut + 1, phrase.find(')', debut) - debut - 1);
+            EXPECT_TRUE(PeutSeTaper(mot)) << VersUtf8(phrase);
+            ++mots;
+        }
+        EXPECT_GE(mots, 1) << VersUtf8(phrase);
+        EXPECT_LE(mots, 7) << VersUtf8(phrase);  // the screen places seven words at most
+    }
+}
+
 // The printed guide: Arial 11 on an A4 page, 1500 twips of margin each side;
 // tab stops every 1200 twips from the left margin.
 TEST(GuideLivre, EveryLineFitsThePrintedPage) {
