@@ -17,9 +17,6 @@ namespace {
 
 using namespace ModuleCommun;
 
-// Lessons shipped per activity (index 1..9).
-constexpr int kLeconsLivrees[10] = {0, 61, 92, 92, 86, 92, 91, 91, 87, 87};
-
 std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
 
 std::string LitFichier(const std::string& chemin) {
@@ -98,9 +95,9 @@ ChercheDessin Cherche(const std::map<std::string, int>& dessins) {
 TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
     for (int activite = 1; activite <= 9; ++activite) {
         const std::string fichier = FichierLecons(activite);
-        EXPECT_EQ(CompteLecons(fichier, activite), kLeconsLivrees[activite]) << "activité " << activite;
+        EXPECT_EQ(CompteLecons(fichier, activite), LeconsFournies(activite)) << "activité " << activite;
         EXPECT_EQ(fichier.size(),
-                  static_cast<std::size_t>(kLeconsLivrees[activite] * LongueurEnregistrementActivite(activite)))
+                  static_cast<std::size_t>(LeconsFournies(activite) * LongueurEnregistrementActivite(activite)))
             << "activité " << activite;
     }
 }
@@ -136,11 +133,11 @@ TEST(LeconsLivrees, SequenceGivesEveryLessonOnce) {
         const int activite = nombre / 100, lecon = nombre % 100;
         ASSERT_GE(activite, 1);
         EXPECT_GE(lecon, 1) << nombre;
-        EXPECT_LE(lecon, kLeconsLivrees[activite]) << nombre;
+        EXPECT_LE(lecon, LeconsFournies(activite)) << nombre;
         EXPECT_TRUE(vues.insert(nombre).second) << nombre << " deux fois";
     }
     int total = 0;
-    for (int activite = 1; activite <= 9; ++activite) total += kLeconsLivrees[activite];
+    for (int activite = 1; activite <= 9; ++activite) total += LeconsFournies(activite);
     EXPECT_EQ(static_cast<int>(vues.size()), total);
 }
 
