@@ -1,0 +1,225 @@
+// The lessons, the sequence and the guide that come with the program.
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/Texte1252.h"
+#include "data/ValidationLecons.h"
+
+namespace {
+
+using namespace ModuleCommun;
+
+std::string Source(const std::string& chemin) { return std::string(QUOBEL_SOURCE_DIR) + "/" + chemin; }
+
+std::string LitFichier(const std::string& chemin) {
+    std::ifstream fichier(chemin, std::ios::binary);
+    std::ostringstream contenu;
+    contenu << fichier.rdbuf();
+    return contenu.str();
+}
+
+std::string Donnees(const std::string& nom) { return LitFichier(Source("donnees/" + nom)); }
+
+std::string FichierLecons(int activite) { return Donnees("activite." + std::to_string(activite) + "QB"); }
+
+// The lessons counted as the lesson list counts them: up to the first
+// record that begins with a blank or a NUL, or the end of the file, 99 at most.
+int CompteLecons(const std::string& fichier, int activite) {
+    const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+    int nombre = 0;
+    while (nombre < 99) {
+        const std::size_t debut = static_cast<std::size_t>(nombre) * longueur;
+        if (debut >= fichier.size() || fichier[debut] == ' ' || fichier[debut] == '\0') break;
+        ++nombre;
+    }
+    return nombre;
+}
+
+// The boxes of the lesson editor, as a record fills them.
+std::vector<std::string> Boites(const std::string& enregistrement, int activite) {
+    std::vector<std::string> boites;
+    const std::size_t largeur = static_cast<std::size_t>(LargeurItemActivite(activite));
+    for (int i = 0; i < NbItemsActivite(activite); ++i) {
+        const std::string item = enregistrement.substr(static_cast<std::size_t>(i) * largeur, largeur);
+        if (activite == 6) {
+            boites.push_back(SansBlancs(item.substr(0, 12)));
+            boites.push_back(SansBlancs(item.substr(12)));
+        } else {
+            boites.push_back(SansBlancs(item));
+        }
+    }
+    return boites;
+}
+
+// The words that have a picture, from the picture bank's list.
+std::map<std::string, int> ListeDessins() {
+    std::string liste = LitFichier(Source("images/manifeste.tsv"));
+    if (liste.empty()) liste = LitFichier(Source("tools/lecons/dessins.tsv"));
+    std::map<std::string, int> dessins;
+    std::istringstream lignes(liste);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        std::istringstream champs(ligne);
+        std::string numero, fichier, mot;
+        if (!std::getline(champs, numero, '\t') || !std::getline(champs, fichier, '\t') || !std::getline(champs, mot))
+            continue;
+        if (!mot.empty() && mot.back() == '\r') mot.pop_back();
+        if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+        dessins.emplace(MinusculesCp1252(Cp1252(SansBlancs(mot))), std::stoi(numero));
+    }
+    return dessins;
+}
+
+// Looks a word up as the program cleans it: a final mark or period goes, the
+// case is lowered, words of one or two letters have no picture.
+ChercheDessin Cherche(const std::map<std::string, int>& dessins) {
+    return [&dessins](const std::string& brut, int) {
+        std::string mot = brut;
+        if (mot.size() >= 2 && static_cast<unsigned char>(mot.back()) < 'A') mot.pop_back();
+        mot = MinusculesCp1252(mot);
+        if (!mot.empty() && mot.back() == '.') mot.pop_back();
+        if (mot.size() <= 2) return 0;
+        const auto trouve = dessins.find(mot);
+        return trouve == dessins.end() ? 0 : trouve->second;
+    };
+}
+
+TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        EXPECT_EQ(CompteLecons(fichier, activite), LeconsFournies(activite)) << "activité " << activite;
+        EXPECT_EQ(fichier.size(),
+                  static_cast<std::size_t>(LeconsFournies(activite) * LongueurEnregistrementActivite(activite)))
+            << "activité " << activite;
+    }
+}
+
+TEST(LeconsLivrees, EveryLessonPassesTheRulesOfItsActivity) {
+    const auto dessins = ListeDessins();
+    ASSERT_FALSE(dessins.empty()) << "liste des dessins introuvable";
+    const ChercheDessin chercheDessin = Cherche(dessins);
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            const auto verdict = ValideLecon(activite, lecon, enregistrement.substr(longueur - 6),
+                                             Boites(enregistrement, activite), chercheDessin);
+            EXPECT_TRUE(verdict.accepte) << "activité " << activite << ", leçon " << lecon << " : "
+                                         << VersUtf8(verdict.message);
+            EXPECT_EQ(verdict.enregistrement, enregistrement) << "activité " << activite << ", leçon " << lecon;
+        }
+    }
+}
+
+TEST(LeconsLivrees, SequenceGivesEveryLessonOnce) {
+    const std::string sequence = Donnees("sequence.qob");
+    ASSERT_GE(sequence.size(), 2u);
+    ASSERT_EQ(sequence.substr(sequence.size() - 2), "\r\n");
+    const std::string ligne = sequence.substr(0, sequence.size() - 2);
+    ASSERT_EQ(ligne.size() % 4, 0u);
+    std::set<int> vues;
+    for (std::size_t i = 0; i < ligne.size(); i += 4) {
+        ASSERT_EQ(ligne[i + 3], ' ');
+        const int nombre = std::stoi(ligne.substr(i, 3));
+        const int activite = nombre / 100, lecon = nombre % 100;
+        ASSERT_GE(activite, 1);
+        EXPECT_GE(lecon, 1) << nombre;
+        EXPECT_LE(lecon, LeconsFournies(activite)) << nombre;
+        EXPECT_TRUE(vues.insert(nombre).second) << nombre << " deux fois";
+    }
+    int total = 0;
+    for (int activite = 1; activite <= 9; ++activite) total += LeconsFournies(activite);
+    EXPECT_EQ(static_cast<int>(vues.size()), total);
+}
+
+TEST(LeconsLivrees, SequenceTakesLessonKOfEveryActivityBeforeLessonKPlusOne) {
+    const std::string ligne = Donnees("sequence.qob");
+    int rangPrecedent = 0;
+    for (std::size_t i = 0; i + 3 <= ligne.size() && ligne[i] != '\r'; i += 4) {
+        const int rang = std::stoi(ligne.substr(i + 1, 2));
+        EXPECT_GE(rang, rangPrecedent) << ligne.substr(i, 3);
+        rangPrecedent = rang;
+    }
+}
+
+// The pupil types the words of activities 8 and 9 on the keyboard and the
+// accent squares: plain letters, "-" and the accented letters of the squares.
+bool PeutSeTaper(const std::string& mot) {
+    static const std::string accents = Cp1252("àâéèêîôùûç");
+    for (const char c : MinusculesCp1252(mot)) {
+        if ((c >= 'a' && c <= 'z') || c == '-') continue;
+        if (accents.find(c) == std::string::npos) return false;
+    }
+    return !mot.empty();
+}
+
+std::vector<std::string> ItemsLivres(int activite) {
+    const std::string fichier = FichierLecons(activite);
+    const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+    std::vector<std::string> items;
+    for (int lecon = 0; lecon < CompteLecons(fichier, activite); ++lecon) {
+        const auto boites = Boites(fichier.substr(static_cast<std::size_t>(lecon) * longueur, longueur), activite);
+        items.insert(items.end(), boites.begin(), boites.end());
+    }
+    return items;
+}
+
+TEST(LeconsLivrees, WordsToWriteCanBeTyped) {
+    for (const auto& item : ItemsLivres(8)) {
+        const std::string nom = item.substr(item.find_last_of(" '") + 1);
+        EXPECT_TRUE(PeutSeTaper(nom)) << VersUtf8(item);
+    }
+    for (const auto& phrase : ItemsLivres(9)) {
+        int mots = 0;
+        for (std::size_t debut = phrase.find('('); debut != std::string::npos; debut = phrase.find('(', debut + 1)) {
+            const std::string mot = phrase.substr(debut + 1, phrase.find(')', debut) - debut - 1);
+            EXPECT_TRUE(PeutSeTaper(mot)) << VersUtf8(phrase);
+            ++mots;
+        }
+        EXPECT_GE(mots, 1) << VersUtf8(phrase);
+        EXPECT_LE(mots, 7) << VersUtf8(phrase);  // the screen places seven words at most
+    }
+}
+
+// The printed guide: Arial 11 on an A4 page, 1500 twips of margin each side;
+// tab stops every 1200 twips from the left margin.
+TEST(GuideLivre, EveryLineFitsThePrintedPage) {
+    const std::string guide = Donnees("quobe.txt");
+    ASSERT_FALSE(guide.empty());
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.setDotsPerMeterX(static_cast<int>(1440 / 0.0254));  // one pixel = one twip
+    page.setDotsPerMeterY(static_cast<int>(1440 / 0.0254));
+    QFont police("Arial");
+    police.setPointSizeF(11);
+    const QFontMetricsF mesure(police, &page);
+    const double largeurUtile = 11906 - 3000;
+
+    std::istringstream lignes(guide);
+    std::string ligne;
+    int numero = 0;
+    while (std::getline(lignes, ligne)) {
+        ++numero;
+        ASSERT_FALSE(ligne.empty()) << "ligne " << numero << " sans retour chariot";
+        ASSERT_EQ(ligne.back(), '\r') << "ligne " << numero;
+        ligne.pop_back();
+        const QString texte = QString::fromStdString(VersUtf8(ligne));
+        if (ligne.find('\t') != std::string::npos) {
+            double x = 0;
+            for (const QChar c : texte) x = c == '\t' ? 1200 * (static_cast<int>(x) / 1200 + 1) : x + mesure.horizontalAdvance(c);
+            EXPECT_LE(x, largeurUtile) << "ligne " << numero << " : " << VersUtf8(ligne);
+        }
+        for (const QString& mot : texte.split(' ', Qt::SkipEmptyParts))
+            EXPECT_LE(mesure.horizontalAdvance(mot), largeurUtile) << "ligne " << numero;
+    }
+}
+
+}  // namespace
