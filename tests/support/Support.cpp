@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "app/EtatCommun.h"
@@ -27,10 +28,15 @@ void RemetProgrammeAZero() {
 }
 
 CopieDonnees::CopieDonnees() : ancien_(QDir::currentPath()) {
-    QDirIterator fichiers(DossierDonneesLivre(), QDir::Files);
-    while (fichiers.hasNext()) {
-        fichiers.next();
-        QFile::copy(fichiers.filePath(), QDir(dossier_.path()).filePath(fichiers.fileName()));
+    // The whole folder, the empty pupils' folder included.
+    const QDir source(DossierDonneesLivre());
+    QDirIterator entrees(source.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entrees.hasNext()) {
+        entrees.next();
+        const QString cible = QDir(dossier_.path()).filePath(source.relativeFilePath(entrees.filePath()));
+        QDir().mkpath(QFileInfo(cible).path());
+        QFile::copy(entrees.filePath(), cible);
     }
     QDir::setCurrent(dossier_.path());
 }

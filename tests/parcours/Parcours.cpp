@@ -1,0 +1,159 @@
+// The program from its start on a copy of the shipped data folder: a pupil
+// registers on the card, plays a lesson of activity 1 and one of activity 2
+// with his own clicks, quits in the middle of the next one and comes back
+// the next day. The pupil file on disk is checked at each step.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/EtatCommun.h"
+#include "app/depart.h"
+#include "data/FichierEleve.h"
+#include "pupil/Feuille1.h"
+#include "tests/lessons/Feuille4Outils.h"
+#include "ui/Messages.h"
+
+namespace {
+
+using namespace test4;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class Parcours : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        donnees_ = std::make_unique<test::CopieDonnees>();
+    }
+    void TearDown() override {
+        ProgrammeTest::TearDown();
+        donnees_.reset();
+    }
+
+    // The program started on the data folder on the given day, up to the home screen.
+    Feuille1* Demarre(const QDate& jour) {
+        test::RemetProgrammeAZero();
+        ui::Horloge::ActiveHorlogeTest(QDateTime(jour, QTime(9, 0)));
+        auto* ecran = new depart();
+        EXPECT_TRUE(ecran->Form_Load());
+        ui::Horloge::Avance(1);     // the banks and the word list
+        ui::Horloge::Avance(4000);  // the settings, then the home screen
+        EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+        ui::Graine(7);
+        return ui::Ecrans::Trouve<Feuille1>("Feuille1");
+    }
+
+    static void Tape(QWidget* controle, const char* utf8) {
+        for (QChar c : U(utf8)) {
+            const int touche = c.toUpper().unicode();
+            QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(controle, &appui);
+            QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(controle, &relache);
+        }
+        QTest::keyClick(controle, Qt::Key_Return);
+        ui::Horloge::Avance(1);
+    }
+
+    static void Identifie(Feuille1& accueil) {
+        Tape(accueil.findChild<QLineEdit*>(U("élève(0)")), "7");
+        Tape(accueil.findChild<QLineEdit*>(U("élève(1)")), "Jeanne");
+        Tape(accueil.findChild<QLineEdit*>(U("élève(2)")), "Dupré");
+    }
+
+    // Plays the lesson on screen: one wrong picture on its first item, then
+    // right answers until the card is full.
+    static void JoueLecon(int activite) {
+        Feuille4* ecran = Lecteur();
+        ASSERT_NE(ecran, nullptr);
+        ASSERT_EQ(Etat().Activite, activite);
+        const int nombre = activite == 1 ? 5 : 3;
+        const auto juste = [&] { return activite == 1 ? PositionJuste1() : PositionJuste2(*ecran); };
+        Clique(ecran->Picture1[PositionFausse(juste(), nombre)]);
+        for (int item = 0; item < 20 && Lecteur() == ecran; ++item) Clique(ecran->Picture1[juste()]);
+        EXPECT_EQ(Lecteur(), nullptr) << "the card is full";
+        EXPECT_NE(Felicitations(), nullptr);
+    }
+
+    // What the pupil file on disk holds.
+    static EtatCommun FichierSurDisque(const std::string& chemin) {
+        const EtatCommun sauve = Etat();
+        RemetEtatAZero();
+        ModuleCommun::LitFichierEleve(chemin, 0);
+        EXPECT_EQ(Etat().CodeEtat, 0) << chemin;
+        const EtatCommun lu = Etat();
+        Etat() = sauve;
+        return lu;
+    }
+
+    std::unique_ptr<test::CopieDonnees> donnees_;
+};
+
+TEST_F(Parcours, APupilRegistersPlaysTwoLessonsQuitsAndResumesTheNextDay) {
+    Feuille1* accueil = Demarre(QDate(2026, 12, 14));
+    ASSERT_NE(accueil, nullptr);
+    Identifie(*accueil);
+    // "Est-ce une NOUVELLE inscription?": yes, activities 1 and 2 from lesson 1.
+    ASSERT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible());
+    QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
+    ui::Horloge::Avance(1);
+    Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), "12");
+    Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
+
+    const std::string chemin = Etat().CheminFichierEleve;
+    for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
+    ASSERT_NE(chemin.find("eleves/quobe#07/"), std::string::npos) << chemin;
+    ASSERT_EQ(Etat().ListeLecons.substr(0, 4), "AeBe") << "activity 1 then 2, lesson 1 of each";
+
+    // Lesson 1 of activity 1: one error on the first item costs 5 points.
+    ASSERT_EQ(Etat().NumeroLecon, 1);
+    JoueLecon(1);
+    EXPECT_EQ(static_cast<unsigned char>(Etat().Resultats[1][0]), 48 + 95);
+    ui::Horloge::Avance(11000);  // the eleventh tick opens the next lesson of the plan
+    EXPECT_EQ(Felicitations(), nullptr);
+    ASSERT_NE(Lecteur(), nullptr);
+    EXPECT_EQ(Etat().Activite, 2);
+    EXPECT_EQ(Etat().NumeroLecon, 1);
+
+    // Lesson 1 of activity 2: one error costs 5 points too.
+    JoueLecon(2);
+    EXPECT_EQ(static_cast<unsigned char>(Etat().Resultats[2][0]), 48 + 95);
+    ui::Horloge::Avance(11000);
+    ASSERT_NE(Lecteur(), nullptr);
+    EXPECT_EQ(Etat().Activite, 1);
+    EXPECT_EQ(Etat().NumeroLecon, 2);
+
+    // Two right answers, then the quit icon: the lesson's progress is saved.
+    Clique(Lecteur()->Picture1[PositionJuste1()]);
+    Clique(Lecteur()->Picture1[PositionJuste1()]);
+    ASSERT_EQ(Etat().DessinsFiche, 2);
+    const std::string historique = Etat().HistoriqueItems;
+    Lecteur()->Image5_MouseUp(0, 1);
+    EXPECT_TRUE(ui::ProgrammeTermine());
+
+    const EtatCommun fichier = FichierSurDisque(chemin);
+    EXPECT_EQ(fichier.NomEleve, Cp1252("DUPRÉ"));
+    EXPECT_EQ(static_cast<unsigned char>(fichier.Resultats[1][0]), 48 + 95);
+    EXPECT_EQ(static_cast<unsigned char>(fichier.Resultats[2][0]), 48 + 95);
+    EXPECT_EQ(fichier.Resultats[1][1], '#');
+    EXPECT_EQ(fichier.DessinsFiche, 2);
+    EXPECT_EQ(fichier.Note, 100);
+    EXPECT_EQ(fichier.HistoriqueItems, historique);
+
+    // The next day: the same pupil goes straight back to that lesson, with
+    // the two pictures he earned on the card.
+    accueil = Demarre(QDate(2026, 12, 15));
+    ASSERT_NE(accueil, nullptr);
+    Identifie(*accueil);
+    ASSERT_NE(Lecteur(), nullptr);
+    EXPECT_EQ(Etat().Activite, 1);
+    EXPECT_EQ(Etat().NumeroLecon, 2);
+    EXPECT_EQ(Etat().DessinsFiche, 2);
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(Lecteur()->Image2[i]->isVisible(), i < 2) << i;
+}
+
+}  // namespace
