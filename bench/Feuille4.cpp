@@ -1,64 +1,60 @@
-// Time from loading the activity player, with a lesson's items in the shared
-// state, to its first item on screen, at the layout scale of 1920 x 1080.
+// Time from the dispatcher to the first item on screen: LeconSuivante reads
+// the lesson from its file, looks its words up, loads the activity player
+// and draws the pictures, at the layout scale of a 1920 x 1080 display.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/Ecrans.h"
 #include "app/EtatCommun.h"
 #include "app/MDI1.h"
-#include "app/Texte1252.h"
+#include "app/ModuleCommun.h"
+#include "data/BanquesDessins.h"
+#include "data/Chargement.h"
 #include "lessons/Feuille4.h"
+#include "lessons/PlanLecons.h"
 #include "tests/support/Support.h"
-#include "ui/Application.h"
 #include "ui/EcranEnfant.h"
-#include "ui/Hasard.h"
-#include "ui/Horloge.h"
-#include "ui/Messages.h"
 
 namespace {
 
-const char* const kMots[30] = {"mouton", "ballon", "bonbon", "cochon", "maison", "poisson", "pont",    "lion",
-                               "melon",  "camion", "crayon", "savon",  "citron", "chat",    "lune",    "vache",
-                               "table",  "pomme",  "arbre",  "fleur",  "poule",  "tortue",  "lapin",   "sapin",
-                               "roue",   "bateau", "fusée",  "chapeau", "chemise", "tasse"};
-
-void LeconEnCours() {
+void Prepare(double echelle) {
+    test::RemetProgrammeAZero();
+    ModuleCommun::InitialiseSession();
+    std::string enDefaut;
+    ModuleCommun::ChargeBanquesDessins();
+    ModuleCommun::ChargeDictionnaires(enDefaut);
     EtatCommun& e = Etat();
-    e.Activite = 1;
-    e.NumeroLecon = 5;
-    e.Note = 100;
-    e.DessinsFiche = 4;
-    e.RangItem = 0;
-    e.HistoriqueItems.clear();
-    for (int i = 1; i <= 30; ++i) e.ItemsLecon[i] = Cp1252(kMots[i - 1]);
-    e.EtiquettesLecons[100] = "on    ";
-    e.MotsLecon[1] = e.ItemsLecon[1];
+    ModuleCommun::CalculeEchelles(1920, 1080, 15);
+    e.EchelleTaille = echelle;
+    e.EchellePosition = echelle;
+    e.DelaiExposition = 3;
+    MDI1::Instance().Montre();
 }
 
-void ChargementJusquAuPremierItem(benchmark::State& etat) {
-    test::RemetProgrammeAZero();
-    MDI1::Instance().Montre();
-    EtatCommun& e = Etat();
-    e.EchelleTaille = 3;
-    e.FacteurPolice = 1;
-    e.EchellePosition = 3;
-    ui::Graine(1);
+void DuDispatcheurAuPremierItem(benchmark::State& etat) {
+    test::CopieDonnees donnees;
+    Prepare(static_cast<double>(etat.range(1)) / 100.0);
+    const int activite = static_cast<int>(etat.range(0));
     for (auto _ : etat) {
         etat.PauseTiming();
-        LeconEnCours();
+        // Cold pictures each time: the worst case of a new lesson.
+        BanquesDessins::Oublie();
+        Etat().ListeLecons = {static_cast<char>(64 + activite), static_cast<char>(100 + 3)};
+        Etat().RangListe = 0;
+        Etat().Resultats[activite] = std::string(100, '#');
         etat.ResumeTiming();
-        ui::Ecrans::Charge("Feuille4");
-        auto* ecran = ui::Ecrans::Trouve<Feuille4>("Feuille4");
-        benchmark::DoNotOptimize(ecran);
+        ModuleCommun::LeconSuivante();
         QCoreApplication::processEvents();  // the first item painted
         etat.PauseTiming();
+        auto* ecran = ui::Ecrans::Trouve<Feuille4>("Feuille4");
         if (!ecran || ecran->Occupe != 0) etat.SkipWithError("the first item is not waiting for the pupil");
         ui::Ecrans::Decharge("Feuille4");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         etat.ResumeTiming();
     }
+    test::RemetProgrammeAZero();
 }
-BENCHMARK(ChargementJusquAuPremierItem)->Unit(benchmark::kMillisecond);
+// Activities 1 and 2, at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
+BENCHMARK(DuDispatcheurAuPremierItem)->Args({1, 225})->Args({2, 225})->Args({1, 320})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,6 +30,18 @@ void BoiteImage::DefinitCouleurFond(const QColor& couleur) {
 void BoiteImage::Cls() { RefaitImage(); }
 
 void BoiteImage::RefaitImage() {
+    aRefaire_ = true;
+    update();
+}
+
+const QImage& BoiteImage::Image() const {
+    AssureImage();
+    return image_;
+}
+
+void BoiteImage::AssureImage() const {
+    if (!aRefaire_) return;
+    aRefaire_ = false;
     const QSize taille = size().isEmpty() ? QSize(1, 1) : size();
     image_ = QImage(taille, QImage::Format_RGB32);
     image_.fill(fond_);
@@ -41,10 +53,10 @@ void BoiteImage::RefaitImage() {
         else
             peintre.drawImage(0, 0, picture_);
     }
-    update();
 }
 
 void BoiteImage::Dessine(const std::function<void(QPainter&)>& dessin) {
+    AssureImage();
     {
         QPainter peintre(&image_);
         peintre.setRenderHint(QPainter::Antialiasing);
@@ -54,10 +66,11 @@ void BoiteImage::Dessine(const std::function<void(QPainter&)>& dessin) {
 }
 
 void BoiteImage::DessineSvg(QSvgRenderer& rendu, QRect zone) {
-    Dessine([&](QPainter& peintre) { rendu.render(&peintre, zone.isEmpty() ? QRectF(image_.rect()) : QRectF(zone)); });
+    Dessine([&](QPainter& peintre) { rendu.render(&peintre, zone.isEmpty() ? QRectF(rect()) : QRectF(zone)); });
 }
 
 void BoiteImage::Inverse(QRect zone) {
+    AssureImage();
     {
         QPainter peintre(&image_);
         peintre.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -69,6 +82,7 @@ void BoiteImage::Inverse(QRect zone) {
 void BoiteImage::CopieDe(const BoiteImage& autre) { DefinitPicture(autre.Image()); }
 
 void BoiteImage::paintEvent(QPaintEvent*) {
+    AssureImage();
     QPainter peintre(this);
     peintre.drawImage(0, 0, image_);
 }

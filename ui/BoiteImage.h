@@ -34,7 +34,7 @@ public:
     // drawing it twice gives the face back.
     void Inverse(QRect zone = {});
     // What the box shows now (the picture and the drawing on it).
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
     // Copies another box's shown image as this box's picture.
     void CopieDe(const BoiteImage& autre);
 
@@ -52,10 +52,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 
 private:
+    // The kept image is rebuilt from the background and the picture only
+    // when it is next needed: a box is often resized, given a colour and a
+    // picture in a row, and each rebuild stretches the picture again.
     void RefaitImage();
+    void AssureImage() const;
 
     QImage picture_;
-    QImage image_;
+    mutable QImage image_;
+    mutable bool aRefaire_ = true;
     QColor fond_ = Qt::white;
     bool etire_ = true;
 };
