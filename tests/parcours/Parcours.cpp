@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/EtatCommun.h"
+#include "app/ModuleCommun.h"
 #include "app/depart.h"
 #include "data/FichierEleve.h"
 #include "pupil/Feuille1.h"
@@ -44,6 +45,9 @@ protected:
         ui::Horloge::Avance(4000);  // the settings, then the home screen
         EXPECT_TRUE(ui::MessagesTest::Montres().empty());
         ui::Graine(7);
+        // The lesson screens laid out as on a 1920 x 1080 display.
+        ModuleCommun::CalculeEchelles(1920, 1080, 15);
+        Etat().EchellePosition = Etat().EchelleTaille * Etat().FacteurPolice;
         return ui::Ecrans::Trouve<Feuille1>("Feuille1");
     }
 
@@ -74,9 +78,12 @@ protected:
         const int nombre = activite == 1 ? 5 : 3;
         const auto juste = [&] { return activite == 1 ? PositionJuste1() : PositionJuste2(*ecran); };
         Clique(ecran->Picture1[PositionFausse(juste(), nombre)]);
+        test::Capture(ecran, QStringLiteral("parcours-activite%1").arg(activite));
         for (int item = 0; item < 20 && Lecteur() == ecran; ++item) Clique(ecran->Picture1[juste()]);
         EXPECT_EQ(Lecteur(), nullptr) << "the card is full";
-        EXPECT_NE(Felicitations(), nullptr);
+        ASSERT_NE(Felicitations(), nullptr);
+        for (int s = 0; s < 60 && !Felicitations()->Commande1->isEnabled(); ++s) ui::Horloge::Avance(1);
+        test::Capture(Felicitations(), QStringLiteral("parcours-felicite%1").arg(activite));
     }
 
     // What the pupil file on disk holds.
