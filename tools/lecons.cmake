@@ -9,12 +9,8 @@ add_executable(compilelecons
   tools/compilelecons.cpp data/ValidationLecons.cpp data/Determinants.cpp app/Texte1252.cpp)
 target_include_directories(compilelecons PRIVATE ${CMAKE_SOURCE_DIR})
 
-# The words that have a picture: the picture bank's list when present,
-# else the copy kept beside the lesson sources.
+# The words that have a picture: the picture bank's list.
 set(QUOBEL_LISTE_DESSINS ${CMAKE_SOURCE_DIR}/images/manifeste.tsv)
-if(NOT EXISTS ${QUOBEL_LISTE_DESSINS})
-  set(QUOBEL_LISTE_DESSINS ${CMAKE_SOURCE_DIR}/tools/lecons/dessins.tsv)
-endif()
 
 set(LECONS_SOURCES_DIR ${CMAKE_SOURCE_DIR}/tools/lecons)
 set(LECONS_SORTIE_DIR ${CMAKE_BINARY_DIR}/donnees-lecons)

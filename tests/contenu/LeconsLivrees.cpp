@@ -11,6 +11,9 @@
 #include <sstream>
 
 #include "app/Texte1252.h"
+#include "app/EtatCommun.h"
+#include "data/Chargement.h"
+#include "data/Dictionnaire.h"
 #include "data/ValidationLecons.h"
 
 namespace {
@@ -59,37 +62,26 @@ std::vector<std::string> Boites(const std::string& enregistrement, int activite)
     return boites;
 }
 
-// The words that have a picture, from the picture bank's list.
-std::map<std::string, int> ListeDessins() {
-    std::string liste = LitFichier(Source("images/manifeste.tsv"));
-    if (liste.empty()) liste = LitFichier(Source("tools/lecons/dessins.tsv"));
-    std::map<std::string, int> dessins;
-    std::istringstream lignes(liste);
-    std::string ligne;
-    while (std::getline(lignes, ligne)) {
-        std::istringstream champs(ligne);
-        std::string numero, fichier, mot;
-        if (!std::getline(champs, numero, '\t') || !std::getline(champs, fichier, '\t') || !std::getline(champs, mot))
-            continue;
-        if (!mot.empty() && mot.back() == '\r') mot.pop_back();
-        if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos) continue;
-        dessins.emplace(MinusculesCp1252(Cp1252(SansBlancs(mot))), std::stoi(numero));
-    }
-    return dessins;
+// The program's own look-up over the shipped word list, as the lesson
+// editor and the player use it.
+ChercheDessin Cherche() {
+    return [](const std::string& mot, int prefereCategorie) {
+        EtatCommun& e = Etat();
+        const int activite = e.Activite;
+        e.Activite = 0;  // the caller's preference holds
+        e.MotsLecon[1] = mot;
+        e.PrefereCategorie[1] = prefereCategorie;
+        int nombreMots = 1;
+        TrouveDessinsMots(nombreMots);
+        e.Activite = activite;
+        return e.NumerosDessins[1];
+    };
 }
 
-// Looks a word up as the program cleans it: a final mark or period goes, the
-// case is lowered, words of one or two letters have no picture.
-ChercheDessin Cherche(const std::map<std::string, int>& dessins) {
-    return [&dessins](const std::string& brut, int) {
-        std::string mot = brut;
-        if (mot.size() >= 2 && static_cast<unsigned char>(mot.back()) < 'A') mot.pop_back();
-        mot = MinusculesCp1252(mot);
-        if (!mot.empty() && mot.back() == '.') mot.pop_back();
-        if (mot.size() <= 2) return 0;
-        const auto trouve = dessins.find(mot);
-        return trouve == dessins.end() ? 0 : trouve->second;
-    };
+bool ChargeDictionnairesLivres() {
+    Etat().DossierDonnees = Source("donnees/");
+    std::string enDefaut;
+    return ChargeDictionnaires(enDefaut);
 }
 
 TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
@@ -103,9 +95,8 @@ TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
 }
 
 TEST(LeconsLivrees, EveryLessonPassesTheRulesOfItsActivity) {
-    const auto dessins = ListeDessins();
-    ASSERT_FALSE(dessins.empty()) << "liste des dessins introuvable";
-    const ChercheDessin chercheDessin = Cherche(dessins);
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    const ChercheDessin chercheDessin = Cherche();
     for (int activite = 1; activite <= 9; ++activite) {
         const std::string fichier = FichierLecons(activite);
         const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
