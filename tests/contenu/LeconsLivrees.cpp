@@ -14,6 +14,8 @@
 #include "app/EtatCommun.h"
 #include "data/Chargement.h"
 #include "data/Dictionnaire.h"
+#include "data/FichierLecons.h"
+#include "lessons/PlanLecons.h"
 #include "data/ValidationLecons.h"
 
 namespace {
@@ -91,6 +93,24 @@ TEST(LeconsLivrees, EachFileHoldsItsLessonsWholeRecords) {
         EXPECT_EQ(fichier.size(),
                   static_cast<std::size_t>(LeconsFournies(activite) * LongueurEnregistrementActivite(activite)))
             << "activité " << activite;
+    }
+}
+
+// The program's own reader and plan builder over the shipped files.
+TEST(LeconsLivrees, TheProgramCountsTheLessonsAndBuildsAPlanForEveryActivity) {
+    EtatCommun& e = Etat();
+    e.DossierDonnees = Source("donnees/");
+    LitSequence();
+    ASSERT_FALSE(e.LigneSequence.empty());
+    for (int activite = 1; activite <= 9; ++activite) {
+        e.Activite = activite;
+        int mode = 0, nombre = 0;
+        LitLecon(mode, nombre);
+        EXPECT_EQ(e.CodeEtat, 0) << "activité " << activite;
+        EXPECT_EQ(nombre, LeconsFournies(activite)) << "activité " << activite;
+        const std::string plan = PlanDepuisSequence(std::to_string(activite), 1, e.LigneSequence);
+        EXPECT_EQ(plan.size(), 2u * static_cast<std::size_t>(LeconsFournies(activite))) << "activité " << activite;
+        EXPECT_EQ(plan.substr(0, 2), std::string({static_cast<char>(64 + activite), static_cast<char>(101)}));
     }
 }
 
