@@ -105,16 +105,7 @@ protected:
     QLineEdit* Boite(const char* nom) const { return Controle<QLineEdit>(nom); }
     QPushButton* Bouton(const char* nom) const { return Controle<QPushButton>(nom); }
 
-    // Key by key, accented letters included (their key code is their capital's).
-    static void Tape(QWidget* controle, const char* utf8) {
-        for (QChar c : U(utf8)) {
-            const int touche = c.toUpper().unicode();
-            QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(controle, &appui);
-            QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(controle, &relache);
-        }
-    }
+    static void Tape(QWidget* controle, const char* utf8) { test::Tape(controle, utf8); }
     static void Entree(QWidget* controle) { QTest::keyClick(controle, Qt::Key_Return); }
 
     // Fills the card as a pupil does: each box then Enter.

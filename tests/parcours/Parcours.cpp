@@ -51,14 +51,9 @@ protected:
         return ui::Ecrans::Trouve<Feuille1>("Feuille1");
     }
 
+    // A box typed, then Enter.
     static void Tape(QWidget* controle, const char* utf8) {
-        for (QChar c : U(utf8)) {
-            const int touche = c.toUpper().unicode();
-            QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(controle, &appui);
-            QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(controle, &relache);
-        }
+        test::Tape(controle, utf8);
         QTest::keyClick(controle, Qt::Key_Return);
         ui::Horloge::Avance(1);
     }

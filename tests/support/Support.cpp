@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -46,6 +47,16 @@ CopieDonnees::~CopieDonnees() { QDir::setCurrent(ancien_); }
 std::string CopieDonnees::dossier() const { return dossier_.path().toStdString() + "/"; }
 
 void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(dossier_.path()).filePath(nom)); }
+
+void Tape(QWidget* controle, const char* utf8) {
+    for (QChar c : QString::fromUtf8(utf8)) {
+        const int touche = c.toUpper().unicode();
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(controle, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(controle, &relache);
+    }
+}
 
 void Capture(QWidget* widget, const QString& nom) {
     const QByteArray dossier = qgetenv("QUOBEL_CAPTURES");

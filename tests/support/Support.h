@@ -39,6 +39,10 @@ protected:
     void TearDown() override { RemetProgrammeAZero(); }
 };
 
+// Types the text key by key as a pupil does (an accented letter comes with
+// its capital's key code), through the control's own key handlers.
+void Tape(class QWidget* controle, const char* utf8);
+
 // Saves a widget as a PNG for a person to look at (QUOBEL_CAPTURES names the folder).
 void Capture(class QWidget* widget, const QString& nom);
 
