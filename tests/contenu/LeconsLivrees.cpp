@@ -131,6 +131,48 @@ TEST(LeconsLivrees, EveryLessonPassesTheRulesOfItsActivity) {
     }
 }
 
+// The drawing of each picture number, from the picture bank's manifest.
+std::map<int, std::string> DessinsDesNumeros() {
+    std::map<int, std::string> dessins;
+    std::istringstream lignes(LitFichier(Source("images/manifeste.tsv")));
+    std::string numero, fichier, mot;
+    while (std::getline(lignes, numero, '\t') && std::getline(lignes, fichier, '\t') && std::getline(lignes, mot))
+        if (!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos)
+            dessins[std::stoi(numero)] = fichier;
+    return dessins;
+}
+
+// The noun of an item: its last word, after a blank or an apostrophe, without a final period.
+std::string Nom(std::string item) {
+    if (!item.empty() && item.back() == '.') item.pop_back();
+    const auto separateur = item.find_last_of(" '");
+    return separateur == std::string::npos ? item : item.substr(separateur + 1);
+}
+
+// Several words may share a drawing in the bank (a synonym): a lesson of
+// words never shows the same drawing for two of its words.
+TEST(LeconsLivrees, WordsOfALessonShowDifferentDrawings) {
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    const ChercheDessin chercheDessin = Cherche();
+    const auto dessins = DessinsDesNumeros();
+    for (int activite : {2, 3, 4, 8}) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            std::map<std::string, std::string> vus;  // drawing -> word
+            for (const std::string& item : Boites(enregistrement, activite)) {
+                const std::string mot = Nom(item);
+                const auto dessin = dessins.find(chercheDessin(mot, -1));
+                ASSERT_NE(dessin, dessins.end()) << VersUtf8(mot);
+                const auto deja = vus.emplace(dessin->second, mot);
+                EXPECT_TRUE(deja.second) << "activité " << activite << ", leçon " << lecon << " : "
+                                         << VersUtf8(deja.first->second) << " et " << VersUtf8(mot);
+            }
+        }
+    }
+}
+
 TEST(LeconsLivrees, SequenceGivesEveryLessonOnce) {
     const std::string sequence = Donnees("sequence.qob");
     ASSERT_GE(sequence.size(), 2u);
