@@ -79,6 +79,8 @@ public:
     void eleve_KeyDown(int index, int codeTouche);
     void Commande5_Click(int index);
     void Commande5_GotFocus(int index);
+    // Writes who is unknown and what the prompt asks.
+    void AfficheQuestion();
     void Commande5_KeyPress(int index, const QString& texte);
     void Minuterie1_Timer();
     void Texte1_GotFocus(int index);

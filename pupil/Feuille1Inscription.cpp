@@ -422,6 +422,9 @@ void Feuille1::ProposeInscription() {
         eleve[0]->setFocus();
         return;
     }
+    // The question is written before the prompt shows, also when the window
+    // does not have the keyboard focus to give to its first button.
+    AfficheQuestion();
     Cadre2->raise();
     Cadre2->show();
     Commande5[0]->setEnabled(true);
@@ -432,8 +435,12 @@ void Feuille1::ProposeInscription() {
 // --- The prompt
 
 void Feuille1::Commande5_GotFocus(int) {
-    const EtatCommun& e = Etat();
     boutonDefaut_ = Commande5[0];
+    AfficheQuestion();
+}
+
+void Feuille1::AfficheQuestion() {
+    const EtatCommun& e = Etat();
     const std::string question = e.SansInscription == -1 ? Cp1252("Vérifie la fiche d'identication.")
                                                          : std::string("Est-ce une NOUVELLE inscription?");
     Etiquette3[1]->setText(Affichable("Dans le groupe " + groupeTape_ + ",  personne ne s'appelle " + e.PrenomEleve +
