@@ -27,11 +27,9 @@ const char* const depart::kFichiersVerifies[12] = {
 namespace {
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const char* texte) {
-    auto* etiquette = new QLabel(QString::fromUtf8(texte), parent);
-    etiquette->setObjectName(nom);
+    QLabel* etiquette = ui::CreeEtiquette(parent, nom, texte);
     etiquette->setAlignment(Qt::AlignCenter);
     etiquette->setWordWrap(true);
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
     return etiquette;
 }
 

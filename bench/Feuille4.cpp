@@ -24,7 +24,7 @@ void Prepare(double echelle) {
     ModuleCommun::ChargeBanquesDessins();
     ModuleCommun::ChargeDictionnaires(enDefaut);
     EtatCommun& e = Etat();
-    ModuleCommun::CalculeEchelles(1920, 1080, 15);
+    e.FacteurPolice = 1;
     e.EchelleTaille = echelle;
     e.EchellePosition = echelle;
     e.DelaiExposition = 3;

@@ -5,6 +5,7 @@
 
 #include "app/EtatCommun.h"
 #include "pupil/Feuille1.h"
+#include "ui/Controles.h"
 #include "ui/Echelle.h"
 #include "ui/Forme.h"
 #include "ui/Texte.h"
@@ -20,10 +21,7 @@ void Feuille1::CreeFiche() {
     Forme1 = new ui::FormeArrondie(this, "Forme1", QColor(192, 192, 192), 3);
     const char* textes[4] = {"Le numéro de ton groupe :", "Ton nom :", "Ton prénom :", "Fiche d'identification"};
     for (int i = 0; i < 4; ++i) {
-        auto* etiquette = new QLabel(T(textes[i]), this);
-        etiquette->setObjectName(ui::NomIndice("etiquette2", i));
-        etiquette->setAttribute(Qt::WA_TranslucentBackground);
-        etiquette->setAttribute(Qt::WA_NoMousePropagation);
+        QLabel* etiquette = ui::CreeEtiquette(this, ui::NomIndice("etiquette2", i), textes[i]);
         ui::CouleurTexte(etiquette, Qt::black);
         etiquette2.push_back(etiquette);
     }

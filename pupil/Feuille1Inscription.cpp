@@ -13,6 +13,7 @@
 #include "lessons/PlanLecons.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Identification.h"
+#include "ui/Controles.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
 #include "ui/Texte.h"
@@ -58,9 +59,8 @@ protected:
 };
 
 QLabel* EtiquetteBlanche(QWidget* parent, const QString& nom, const QString& texte) {
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setObjectName(nom);
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
+    QLabel* etiquette = ui::CreeEtiquette(parent, nom);
+    etiquette->setText(texte);
     etiquette->setWordWrap(true);
     etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::CouleurTexte(etiquette, Qt::white);
