@@ -1,6 +1,6 @@
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
 #include "ui/Messages.h"
 

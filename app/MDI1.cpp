@@ -6,8 +6,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "app/MenusMDI1.h"
 #include "app/ModuleCommun.h"
 #include "ui/EcranEnfant.h"

@@ -3,11 +3,11 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Messages.h"
 

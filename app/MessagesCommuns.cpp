@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Imprimante.h"
 #include "ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "ui/Echelle.h"

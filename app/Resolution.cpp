@@ -1,4 +1,4 @@
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
 #include "data/FichiersDonnees.h"
 #include "ui/ParametresAffichage.h"

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/Determinants.h"
 #include "ui/Application.h"
 #include "ui/EcranEnfant.h"

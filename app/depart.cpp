@@ -5,10 +5,10 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/Chargement.h"
 #include "data/FichierMotPasse.h"
 #include "data/FichierParametres.h"

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Dessins.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "data/BanquesDessins.h"
 #include "data/Chargement.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "data/Chargement.h"
 #include "data/Dictionnaire.h"
 

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "data/BanquesDessins.h"

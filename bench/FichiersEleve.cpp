@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "data/FichierEleve.h"
 #include "data/FichierLecons.h"
 

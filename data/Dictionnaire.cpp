@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "data/Chargement.h"
 #include "data/FichiersDonnees.h"
 

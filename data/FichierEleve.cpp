@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "data/FichiersDonnees.h"
 #include "data/TexteFichier.h"
 

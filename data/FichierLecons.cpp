@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
 #include "data/TexteFichier.h"
 

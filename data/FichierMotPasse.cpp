@@ -1,6 +1,6 @@
 #include "data/FichierMotPasse.h"
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 
 namespace ModuleCommun {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
 #include "data/TexteFichier.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 
 namespace {
 std::string Minuscules(std::string texte) {

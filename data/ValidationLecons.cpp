@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/Determinants.h"
 
 namespace ModuleCommun {

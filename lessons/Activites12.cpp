@@ -1,8 +1,8 @@
 // Activities 1 and 2 of the player: find the picture whose word holds the
 // lesson's sound; find the picture of a word seen flashing under it.
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "data/Dictionnaire.h"
 #include "lessons/Feuille4.h"
 #include "lessons/ReglesFeuille4.h"

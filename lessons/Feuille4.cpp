@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "app/Dessins.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "app/Dessins.h"
 #include "lessons/ReglesFeuille4.h"
 #include "ui/Echelle.h"

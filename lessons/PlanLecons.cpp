@@ -1,8 +1,8 @@
 #include "lessons/PlanLecons.h"
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/FichierLecons.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Hasard.h"

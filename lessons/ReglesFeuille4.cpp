@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "ui/Echelle.h"
 #include "ui/Hasard.h"
 

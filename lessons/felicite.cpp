@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "app/Dessins.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "lessons/PlanLecons.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "pupil/Feuille1.h"
 #include "ui/Controles.h"
 #include "ui/Echelle.h"

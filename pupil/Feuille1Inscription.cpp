@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "lessons/PlanLecons.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Identification.h"
@@ -17,12 +17,13 @@
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
 #include "ui/Texte.h"
+#include "ui/Touches.h"
 
 namespace {
 
-constexpr int kToucheEntree = 13;
-constexpr int kToucheHaut = 38;
-constexpr int kToucheBas = 40;
+using ui::kToucheBas;
+using ui::kToucheEntree;
+using ui::kToucheHaut;
 
 const QColor kRouge(255, 0, 0);
 const QColor kBleu(0, 0, 255);
@@ -88,19 +89,6 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, int indice, const QStri
 
 // A text of the program with its line breaks as a label shows them.
 QString Affichable(const std::string& texte) { return ui::Q(texte).replace("\r\n", "\n"); }
-
-// The key code of the window system for the keys the screen acts on.
-int CodeTouche(const QKeyEvent& touche) {
-    switch (touche.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return kToucheEntree;
-        case Qt::Key_Up: return kToucheHaut;
-        case Qt::Key_Down: return kToucheBas;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        default: return touche.key() > 0xFF ? 0xFF : touche.key();
-    }
-}
 
 std::string Texte(const QLineEdit* boite) { return ui::VersCp1252(boite->text()); }
 
@@ -270,7 +258,7 @@ bool Feuille1::BoutonDefautActif() const {
 }
 
 bool Feuille1::eleve_Touche(int index, const QKeyEvent& touche) {
-    const int code = CodeTouche(touche);
+    const int code = ui::ToucheNommee(touche);
     if (code == kToucheEntree && BoutonDefautActif()) {
         boutonDefaut_->click();
         return true;
@@ -473,7 +461,7 @@ void Feuille1::Minuterie1_Timer() {
 // --- The lesson-choice frame
 
 bool Feuille1::Texte1_Touche(int index, const QKeyEvent& touche) {
-    const int code = CodeTouche(touche);
+    const int code = ui::ToucheNommee(touche);
     Texte1_KeyDown(index, code);
     if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
     return FiltreCaractere(Texte1[index], SaisieChoix(index), touche);

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MessagesCommuns.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "lessons/PlanLecons.h"
 #include "pupil/Icones.h"
 #include "ui/Echelle.h"

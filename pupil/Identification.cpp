@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
 #include "lessons/PlanLecons.h"
 #include "ui/Texte.h"

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "data/FichierLecons.h"
 #include "ui/Controles.h"
 #include "ui/Echelle.h"

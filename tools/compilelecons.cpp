@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/ValidationLecons.h"
 
 namespace {

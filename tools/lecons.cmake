@@ -6,7 +6,7 @@
 # word to illustrate is in the picture list.
 
 add_executable(compilelecons
-  tools/compilelecons.cpp data/ValidationLecons.cpp data/Determinants.cpp app/Texte1252.cpp)
+  tools/compilelecons.cpp data/ValidationLecons.cpp data/Determinants.cpp commun/Texte1252.cpp)
 target_include_directories(compilelecons PRIVATE ${CMAKE_SOURCE_DIR})
 
 # The words that have a picture: the picture bank's list.

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 
 namespace ui {
 

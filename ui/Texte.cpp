@@ -1,6 +1,6 @@
 #include "ui/Texte.h"
 
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 
 namespace ui {
 

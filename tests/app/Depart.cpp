@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "app/depart.h"
 #include "tests/support/Support.h"
 #include "ui/Horloge.h"

@@ -4,11 +4,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/MenusMDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "tests/support/Support.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"

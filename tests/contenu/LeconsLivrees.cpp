@@ -10,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/Texte1252.h"
-#include "app/EtatCommun.h"
+#include "commun/Texte1252.h"
+#include "commun/EtatCommun.h"
 #include "data/Chargement.h"
 #include "data/Dictionnaire.h"
 #include "data/FichierLecons.h"

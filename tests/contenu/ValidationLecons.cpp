@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 #include "ui/Messages.h"

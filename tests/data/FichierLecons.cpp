@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 

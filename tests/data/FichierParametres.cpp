@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 

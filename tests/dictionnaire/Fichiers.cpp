@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "app/depart.h"
 #include "data/Chargement.h"
 #include "data/Dictionnaire.h"

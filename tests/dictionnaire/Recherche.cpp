@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
-#include "app/Texte1252.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "data/Dictionnaire.h"
 #include "tests/support/Support.h"
 

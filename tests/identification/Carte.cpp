@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "data/FichierEleve.h"
 #include "pupil/Identification.h"
 #include "tests/support/Support.h"

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "app/Ecrans.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
 #include "lessons/PlanLecons.h"
 #include "pupil/Feuille1.h"
@@ -331,6 +331,26 @@ TEST_F(Inscription, APupilWhoChoosesHimselfGetsTheActivities) {
     EXPECT_EQ(Etat().NomEleve, ui::VersCp1252(U("BÂ")));  // the names of his file
     EXPECT_EQ(Etat().EleveIdentifie, 1);
     EXPECT_FALSE(MDI1::Instance().gestionnaire->isEnabled());
+}
+
+TEST_F(Inscription, CharactersWithTheCodesOfArrowsAreNotArrows) {
+    // On a French keyboard "1" and "5" without Shift type "&" and "(", whose
+    // codes are those of Up and Down.
+    Identifie("7", "zoe", "martin");
+    QTest::keyClick(Bouton("Commande5(0)"), Qt::Key_O);
+    ui::Horloge::Avance(1);
+    Tape(Boite("Texte1(0)"), "12");
+    Entree(Boite("Texte1(0)"));
+    Tape(Boite("Texte1(1)"), "1(");
+    EXPECT_EQ(Boite("Texte1(1)")->text(), "1");
+    EXPECT_TRUE(Boite("Texte1(1)")->hasFocus());
+    EXPECT_TRUE(FichiersGroupe("07").isEmpty());
+    Tape(Boite("Texte1(1)"), "&");
+    EXPECT_TRUE(Boite("Texte1(1)")->hasFocus());
+    Tape(Boite("Texte1(1)"), "5");
+    Entree(Boite("Texte1(1)"));
+    ASSERT_EQ(FichiersGroupe("07").size(), 1);
+    EXPECT_EQ(Etat().LeconDepart, 15);
 }
 
 TEST_F(Inscription, AFrameBoxThatFailsKeepsThePanelAndTheFocus) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "tests/support/Support.h"

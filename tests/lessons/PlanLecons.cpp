@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/Ecrans.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "lessons/PlanLecons.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"

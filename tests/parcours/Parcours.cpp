@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
 #include "app/depart.h"
 #include "data/FichierEleve.h"

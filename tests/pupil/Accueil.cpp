@@ -1,4 +1,4 @@
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
 #include "tests/pupil/EcransEleve.h"

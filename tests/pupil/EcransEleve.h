@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Ecrans.h"
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "lessons/PlanLecons.h"

@@ -1,10 +1,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 #include "records/messages.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 #include "app/MDI1.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"

@@ -1,4 +1,4 @@
-#include "app/EtatCommun.h"
+#include "commun/EtatCommun.h"
 
 namespace {
 EtatCommun etat;

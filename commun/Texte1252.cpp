@@ -1,4 +1,4 @@
-#include "app/Texte1252.h"
+#include "commun/Texte1252.h"
 
 namespace {
 
