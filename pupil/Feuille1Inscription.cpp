@@ -68,22 +68,10 @@ QLabel* EtiquetteBlanche(QWidget* parent, const QString& nom, const QString& tex
     return etiquette;
 }
 
-// The usual face of a button, greyed out while it is disabled.
-void FaceBouton(QPushButton* bouton) {
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    bouton->setPalette(palette);
-    // Enter on a button that has the focus presses it.
-    bouton->setAutoDefault(true);
-}
-
 QPushButton* Bouton(QWidget* parent, const QString& nom, int indice, const QString& texte) {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setObjectName(ui::NomIndice(nom, indice));
-    FaceBouton(bouton);
+    ui::FaceBouton(bouton);
     return bouton;
 }
 
@@ -192,8 +180,8 @@ void Feuille1::CreeInscription() {
         const auto saisie = SaisieFiche(i);
         connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
     }
-    FaceBouton(Commande1);
-    FaceBouton(Commande2);
+    ui::FaceBouton(Commande1);
+    ui::FaceBouton(Commande2);
     connect(Commande1, &QPushButton::clicked, this, [this] { Commande1_Click(); });
     connect(Commande2, &QPushButton::clicked, this, [this] { Commande2_Click(); });
     boutonDefaut_ = Commande1;

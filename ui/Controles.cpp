@@ -1,6 +1,7 @@
 #include "ui/Controles.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace ui {
 
@@ -12,6 +13,16 @@ QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte) {
     etiquette->setAttribute(Qt::WA_TranslucentBackground);
     etiquette->setAttribute(Qt::WA_NoMousePropagation);
     return etiquette;
+}
+
+void FaceBouton(QPushButton* bouton) {
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    bouton->setPalette(palette);
+    bouton->setAutoDefault(true);
 }
 
 void CouleurFond(QWidget* controle, const QColor& couleur) {
