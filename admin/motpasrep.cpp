@@ -64,7 +64,7 @@ motpasrep::motpasrep() : EcranEnfant("motpasrep", 4995, 2400) {
 }
 
 void motpasrep::Form_Load() {
-    setGeometry(ui::RectTwips(2265, 1620, 4995, 2400));
+    PlaceDansZone(ui::RectTwips(2265, 1620, 4995, 2400));
     ui::PlaceTwips(Etiquette2, 150, 120, 4695, 660);
     ui::PlaceTwips(Etiquette1, 150, 930, 1950, 420);
     ui::PlaceTwips(Texte1, 2220, 900, 2475, 480);

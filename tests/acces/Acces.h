@@ -109,6 +109,13 @@ protected:
         ui::MessagesTest::Efface();
     }
 
+    // The display the scale stands for: 640 x 480 at 1, 1920 x 1080 at 2.25.
+    static void FenetreDeLEcran(double echelle) {
+        MDI1::Instance().setGeometry(0, 0, echelle > 1 ? 1920 : 640, echelle > 1 ? 1080 : 480);
+        ui::Ecrans::Mosaique();
+        QApplication::processEvents();
+    }
+
     static ui::EcranEnfant* Invite() { return ui::Ecrans::Trouve("motpasrep"); }
     // Types the password in the prompt and presses Enter.
     static void Repond(const char* motPasse) {

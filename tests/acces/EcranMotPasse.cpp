@@ -323,7 +323,7 @@ TEST_F(EcranMotPasse, LaidOutAtTheLayoutScale) {
         }
         for (int i = 0; i < 7; ++i)
             EXPECT_LE(ecran->Etiquette1[i]->sizeHint().width(), ecran->Etiquette1[i]->width()) << i;
-        QApplication::processEvents();
+        FenetreDeLEcran(echelle);
         test::Capture(&MDI1::Instance(), QString("motpasse-echelle-%1").arg(echelle));
     }
 }

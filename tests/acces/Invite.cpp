@@ -220,12 +220,12 @@ TEST_F(Prompt, APromptLaysOverTheHomeScreenAtTheLayoutScale) {
         F().gestion[0]->trigger();
         auto* invite = dynamic_cast<motpasrep*>(Invite());
         ASSERT_NE(invite, nullptr);
-        EXPECT_EQ(invite->geometry(), ui::RectTwips(2265, 1620, 4995, 2400));
+        EXPECT_EQ(invite->geometry(), ui::RectTwips(2265, 1620, 4995, 2400).translated(ui::Ecrans::ZoneDessin().topLeft()));
         EXPECT_TRUE(invite->Commande1[0]->isDefault());
         for (QWidget* controle : std::initializer_list<QWidget*>{invite->Etiquette1, invite->Etiquette2, invite->Texte1,
                                                                   invite->Commande1[0], invite->Commande1[1]})
             EXPECT_TRUE(invite->rect().contains(controle->geometry())) << controle->objectName().toStdString();
-        QApplication::processEvents();
+        FenetreDeLEcran(echelle);
         test::Capture(&MDI1::Instance(), QString("motpasrep-echelle-%1").arg(echelle));
     }
 }
