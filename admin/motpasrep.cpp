@@ -50,11 +50,8 @@ motpasrep::motpasrep() : EcranEnfant("motpasrep", 4995, 2400) {
     Texte1->installEventFilter(this);
     const char* libelles[2] = {"&OK", "&Annuler"};
     for (int i = 0; i < 2; ++i) {
-        auto* bouton = new QPushButton(QString::fromUtf8(libelles[i]), this);
-        bouton->setObjectName(ui::NomIndice("Commande1", i));
-        ui::FaceBouton(bouton);
-        connect(bouton, &QPushButton::clicked, this, [this, i] { Commande1_Click(i); });
-        Commande1.push_back(bouton);
+        Commande1.push_back(ui::CreeBouton(this, "Commande1", i, libelles[i]));
+        connect(Commande1[i], &QPushButton::clicked, this, [this, i] { Commande1_Click(i); });
     }
     Commande1[0]->setDefault(true);
     setTabOrder(Texte1, Commande1[0]);

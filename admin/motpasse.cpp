@@ -98,11 +98,8 @@ motpasse::motpasse() : EcranEnfant("motpasse", 9600, 6645) {
     Etiquette4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const char* libelles[2] = {"&Enregistrer ces données", "&Annuler les modifications"};
     for (int i = 0; i < 2; ++i) {
-        auto* bouton = new QPushButton(QString::fromUtf8(libelles[i]), this);
-        bouton->setObjectName(ui::NomIndice("Commande1", i));
-        ui::FaceBouton(bouton);
-        connect(bouton, &QPushButton::clicked, this, [this, i] { Commande1_Click(i); });
-        Commande1.push_back(bouton);
+        Commande1.push_back(ui::CreeBouton(this, "Commande1", i, libelles[i]));
+        connect(Commande1[i], &QPushButton::clicked, this, [this, i] { Commande1_Click(i); });
     }
     Minuterie1 = new ui::Minuterie(this, "Minuterie1");
     Minuterie1->setInterval(1);

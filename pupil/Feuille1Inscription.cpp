@@ -68,13 +68,6 @@ QLabel* EtiquetteBlanche(QWidget* parent, const QString& nom, const QString& tex
     return etiquette;
 }
 
-QPushButton* Bouton(QWidget* parent, const QString& nom, int indice, const QString& texte) {
-    auto* bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(ui::NomIndice(nom, indice));
-    ui::FaceBouton(bouton);
-    return bouton;
-}
-
 // A text of the program with its line breaks as a label shows them.
 QString Affichable(const std::string& texte) { return ui::Q(texte).replace("\r\n", "\n"); }
 
@@ -144,7 +137,7 @@ void Feuille1::CreeInscription() {
     Etiquette3 = {EtiquetteBlanche(Cadre1, ui::NomIndice("Etiquette3", 0), T("Numéro(s) des activités à faire :")),
                   EtiquetteBlanche(Cadre2, ui::NomIndice("Etiquette3", 1), {}),
                   EtiquetteBlanche(Cadre1, ui::NomIndice("Etiquette3", 2), T("Numéro de la leçon de départ :"))};
-    Commande5 = {Bouton(Cadre2, "Commande5", 0, T("&Oui")), Bouton(Cadre2, "Commande5", 1, T("&Non"))};
+    Commande5 = {ui::CreeBouton(Cadre2, "Commande5", 0, "&Oui"), ui::CreeBouton(Cadre2, "Commande5", 1, "&Non")};
     for (int i = 0; i < 2; ++i) {
         Commande5[i]->setEnabled(false);
         Commande5[i]->installEventFilter(this);
@@ -164,7 +157,7 @@ void Feuille1::CreeInscription() {
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);
     }
-    Commande4 = {Bouton(Cadre1, "Commande4", 0, T("&OK")), Bouton(Cadre1, "Commande4", 1, T("&Annuler"))};
+    Commande4 = {ui::CreeBouton(Cadre1, "Commande4", 0, "&OK"), ui::CreeBouton(Cadre1, "Commande4", 1, "&Annuler")};
     for (int i = 0; i < 2; ++i) connect(Commande4[i], &QPushButton::clicked, this, [this, i] { Commande4_Click(i); });
     Cadre1->hide();
     Cadre2->hide();

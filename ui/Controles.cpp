@@ -25,6 +25,13 @@ void FaceBouton(QPushButton* bouton) {
     bouton->setAutoDefault(true);
 }
 
+QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const char* libelle) {
+    auto* bouton = new QPushButton(QString::fromUtf8(libelle), parent);
+    bouton->setObjectName(NomIndice(nom, indice));
+    FaceBouton(bouton);
+    return bouton;
+}
+
 void CouleurFond(QWidget* controle, const QColor& couleur) {
     QPalette palette = controle->palette();
     palette.setColor(QPalette::Window, couleur);

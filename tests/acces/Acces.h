@@ -74,13 +74,7 @@ protected:
         e.MenuLecons = -1;
         e.CheminMotPasse = e.DossierDonnees + "motpasse";
         ModuleCommun::LitMotsDePasse();
-        MDI1& fenetre = MDI1::Instance();
-        fenetre.Montre();
-        // The whole screen in the window, whatever the scale.
-        fenetre.showNormal();
-        fenetre.setGeometry(0, 0, ui::Pixels(9600), ui::Pixels(6645) + fenetre.menuBar()->sizeHint().height());
-        fenetre.activateWindow();
-        QApplication::processEvents();
+        FenetreDeLEcran(echelle);
         OutilsOuverts().clear();
         for (const char* nom : {"inscription", "parametre", "sequence", "creerexercice", "document", "resultat"})
             ui::Ecrans::Enregistre(nom, [nom] { return new OutilFactice(nom); });
@@ -111,7 +105,7 @@ protected:
 
     // The display the scale stands for: 640 x 480 at 1, 1920 x 1080 at 2.25.
     static void FenetreDeLEcran(double echelle) {
-        MDI1::Instance().setGeometry(0, 0, echelle > 1 ? 1920 : 640, echelle > 1 ? 1080 : 480);
+        test::MontreFenetre(echelle > 1 ? 1920 : 640, echelle > 1 ? 1080 : 480);
         ui::Ecrans::Mosaique();
         QApplication::processEvents();
     }
