@@ -71,7 +71,12 @@ void Feuille4::Protege(Action&& action) {
 template <class Action>
 void Feuille4::Differe(Action&& action) {
     QMetaObject::invokeMethod(
-        this, [this, action] { Protege(action); }, Qt::QueuedConnection);
+        this,
+        [this, action] {
+            // The screen may have been unloaded meanwhile: it is not touched again.
+            if (ui::Ecrans::Trouve("Feuille4") == this) Protege(action);
+        },
+        Qt::QueuedConnection);
 }
 
 Feuille4::Feuille4() : ui::EcranEnfant("Feuille4", kLargeur * 15.0, kHauteur * 15.0) {
@@ -289,7 +294,9 @@ void Feuille4::DisposeFiche() {
 void Feuille4::DessineFiche() {
     EtatCommun& e = Etat();
     e.DessinRecompense = ReglesFeuille4::TireRecompense();
-    for (int i = 0; i <= 8; ++i) MetDessin(Image2[i], e.DessinRecompense, false);
+    // One picture in the nine cells: drawn once.
+    MetDessin(Image2[0], e.DessinRecompense, false);
+    for (int i = 1; i <= 8; ++i) Image2[i]->DefinitPicture(Image2[0]->Picture());
 }
 
 void Feuille4::MontreFiche() {
