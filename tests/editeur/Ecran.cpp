@@ -113,6 +113,24 @@ TEST_F(Editeur, EveryActivityOpensEditsAndSavesALesson) {
     }
 }
 
+TEST_F(Editeur, TheLessonContentMenuOpensTheEditorOfItsActivity) {
+    MDI1& fenetre = MDI1::Instance();
+    emit fenetre.sousMenuTaches->aboutToShow();
+    fenetre.tache[4]->trigger();  // activity 5
+    EXPECT_EQ(MessagesMontres(), std::vector<std::string>());
+    EXPECT_EQ(ui::Ecrans::Trouve("Feuille1"), nullptr);
+    ui::Horloge::Avance(1);
+    creerexercice* ecran = Ecran();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_EQ(Etat().Activite, 5);
+    EXPECT_TRUE(ecran->Etiquette2[1]->text().startsWith(U("Activité 5 : ")));
+    EXPECT_EQ(ecran->Etiquette2[0]->text(), QString::number(LeconsFournies(5)) + U(" leçons"));
+    EXPECT_EQ(ecran->Texte2.size(), 10u);
+    EXPECT_TRUE(ecran->Liste1->isVisible());
+    Clique(ecran->Commande3[5]);
+    EXPECT_NE(ui::Ecrans::Trouve("Feuille1"), nullptr);
+}
+
 struct Refus {
     int activite;
     std::vector<std::pair<int, const char*>> boites;  // "@n": the text of box n
