@@ -8,26 +8,28 @@
 #include "data/FichiersDonnees.h"
 
 bool LecteurLignes::Ligne(std::string& ligne) {
-    ligne.clear();
     std::streambuf* tampon = flux_.rdbuf();
     if (!flux_.good() || !tampon) return false;
     using Traits = std::char_traits<char>;
     int c = tampon->sbumpc();
     if (Traits::eq_int_type(c, Traits::eof())) {
+        // No line left: what the caller read before stays as it was.
         flux_.setstate(std::ios::eofbit);
         return false;
     }
+    std::string lue;
     while (!Traits::eq_int_type(c, Traits::eof())) {
-        if (c == '\n') return true;
+        if (c == '\n') break;
         if (c == '\r') {
             if (tampon->sgetc() == '\n') tampon->sbumpc();
-            return true;
+            break;
         }
-        ligne += Traits::to_char_type(c);
+        lue += Traits::to_char_type(c);
         c = tampon->sbumpc();
     }
     // The last line may lack its end.
-    flux_.setstate(std::ios::eofbit);
+    if (Traits::eq_int_type(c, Traits::eof())) flux_.setstate(std::ios::eofbit);
+    ligne = std::move(lue);
     return true;
 }
 

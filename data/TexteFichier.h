@@ -10,7 +10,8 @@
 class LecteurLignes {
 public:
     explicit LecteurLignes(std::istream& flux) : flux_(flux) {}
-    // The next line without its end; false when the file has ended before it.
+    // The next line without its end; false when the file has ended before it,
+    // and then `ligne` is left untouched.
     bool Ligne(std::string& ligne);
 
 private:

@@ -143,6 +143,30 @@ TEST_F(Depart, DamagedSettingsAreTakenFromTheCopyAndRewritten) {
     EXPECT_TRUE(MDI1::Instance().isVisible());
 }
 
+TEST_F(Depart, ValuesReadFromADamagedMainFileSurviveABadCopy) {
+    struct Cas {
+        const char* quoi;
+        const char* copie;  // nullptr: no copy at all
+        const char* dossierEleves;
+    };
+    const Cas cas[] = {
+        {"no copy", nullptr, "eleves/"},
+        {"empty copy", "", "eleves/"},
+        {"copy cut after its folder", "autres/\r 0 ", "autres/"},  // a value read before the failure stays
+    };
+    for (const Cas& c : cas) {
+        test::RemetProgrammeAZero();
+        test::CopieDonnees donnees;
+        Ecrit(donnees.chemin() + "/defaut", "eleves/\r 0 \r-1 ");  // cut short
+        if (c.copie) Ecrit(donnees.chemin() + "/defaut1", c.copie);
+        DemarreJusquAuSecondTop();
+        EXPECT_EQ(Etat().DossierEleves, c.dossierEleves) << c.quoi;
+        EXPECT_EQ(Etat().MenuLecons, 0) << c.quoi;
+        EXPECT_NE(Etat().ModeGestion, -99) << c.quoi;  // no first run
+        EXPECT_TRUE(MDI1::Instance().isVisible()) << c.quoi;
+    }
+}
+
 TEST_F(Depart, FloppyPupilsFolderBecomesTheDiskRoot) {
     struct Cas {
         const char* lu;
