@@ -87,9 +87,22 @@ bool LitEntier(LecteurLignes& lecteur, int& champ) {
     return lecteur.Ligne(ligne) && LitEntier16(ligne, champ);
 }
 
-bool LitNombreSimple(LecteurLignes& lecteur, double& champ) {
+// The exposure delays a pupil file holds, in seconds; the reader and the
+// writer take any other value as the usual delay, so what is read can always
+// be written back.
+double DelaiExpositionValide(double delai) {
+    constexpr double kMinimum = 0;  // 0: the usual delay, chosen when the lesson starts
+    constexpr double kMaximum = 5;  // the longest the tortoise allows
+    constexpr double kUsuel = 3;
+    return delai >= kMinimum && delai <= kMaximum ? delai : kUsuel;
+}
+
+bool LitDelai(LecteurLignes& lecteur, double& champ) {
     std::string ligne;
-    return lecteur.Ligne(ligne) && ::LitSimple(ligne, champ);
+    double delai = 0;
+    if (!lecteur.Ligne(ligne) || !::LitSimple(ligne, delai)) return false;
+    champ = DelaiExpositionValide(delai);
+    return true;
 }
 
 bool LitResultats(LecteurLignes& lecteur) {
@@ -115,7 +128,7 @@ bool LitProgression(LecteurLignes& lecteur) {
     return LitEntier(lecteur, e.RangListe) && LitEntier(lecteur, e.Activite) && LitTexte(lecteur, e.ListeLecons) &&
            LitTexte(lecteur, e.ActivitesChoisies) && LitEntier(lecteur, e.RangItem) &&
            LitEntier(lecteur, e.ModeAnimation) && LitEntier(lecteur, e.Note) && LitEntier(lecteur, e.DessinsFiche) &&
-           LitNombreSimple(lecteur, e.DelaiExposition) && LitEntier(lecteur, e.LeconDepart) &&
+           LitDelai(lecteur, e.DelaiExposition) && LitEntier(lecteur, e.LeconDepart) &&
            LitEntier(lecteur, e.RepriseEleve) && LitLigneEntiere(lecteur, e.HistoriqueItems) &&
            LitResultats(lecteur) && LitReserves(lecteur);
 }
@@ -156,11 +169,11 @@ bool CreeDossierDisquette(const std::string& chemin) {
     return !erreur;
 }
 
-// The 34 lines; false when the delay cannot be written as a number.
-bool ContenuFichierEleve(std::string& contenu) {
+// The 34 lines.
+std::string ContenuFichierEleve() {
     const EtatCommun& e = Etat();
-    const double delai = std::nearbyint(e.DelaiExposition);  // a half goes to the even neighbour
-    if (!(std::fabs(delai) <= 1e15)) return false;
+    // A half goes to the even neighbour.
+    const double delai = std::nearbyint(DelaiExpositionValide(e.DelaiExposition));
     std::vector<std::string> lignes = {
         e.PrenomEleve,           e.NomEleve,          TexteNombre(e.RangListe),    TexteNombre(e.Activite),
         e.ListeLecons,           e.ActivitesChoisies, TexteNombre(e.RangItem),     TexteNombre(e.ModeAnimation),
@@ -169,9 +182,9 @@ bool ContenuFichierEleve(std::string& contenu) {
     for (int activite = 1; activite <= 10; ++activite) lignes.push_back(e.Resultats[activite]);
     for (int i = 0; i < 5; ++i) lignes.emplace_back();
     for (int i = 0; i < 5; ++i) lignes.push_back(TexteNombre(0));
-    contenu.clear();
+    std::string contenu;
     for (const std::string& ligne : lignes) contenu += ligne + "\r\n";
-    return true;
+    return contenu;
 }
 
 // ---- Deleting
@@ -260,8 +273,7 @@ bool EcritFichierEleveSansMessage(const std::string& chemin) {
         EnregistreLeconFinie();
     }
     e.CodeEtat = 0;
-    std::string contenu;
-    return ContenuFichierEleve(contenu) && RemplaceFichier(chemin, contenu);
+    return RemplaceFichier(chemin, ContenuFichierEleve());
 }
 
 void SupprimeFichier(const std::string& chemin) {

@@ -1,6 +1,8 @@
 #include "data/FichierEleve.h"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -167,7 +169,9 @@ TEST_F(FichierEleve, DelayIsRoundedHalfToEven) {
         double delai;
         const char* ligne;
     };
-    const Cas cas[] = {{2.5, " 2 "}, {3.5, " 4 "}, {1.49, " 1 "}, {-0.4, " 0 "}, {-1.5, "-2 "}, {0, " 0 "}};
+    const Cas cas[] = {{2.5, " 2 "}, {3.5, " 4 "}, {1.49, " 1 "}, {0.5, " 0 "}, {0, " 0 "}, {5, " 5 "},
+                       // Outside 0 to 5 s the usual delay is written, never a failure.
+                       {-0.4, " 3 "}, {5.01, " 3 "}, {1e20, " 3 "}, {std::nan(""), " 3 "}};
     for (const Cas& c : cas) {
         Etat().DelaiExposition = c.delai;
         EcritFichierEleve(Chemin("P"));
@@ -410,6 +414,127 @@ TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
     }
     EXPECT_EQ(Etat().PrenomEleve, "JEAN");
     EXPECT_EQ(Etat().Resultats[1], std::string(100, '#'));
+}
+
+TEST_F(FichierEleve, DelayOutsideZeroToFiveReadsAsTheUsualDelay) {
+    struct Cas {
+        const char* ligne;
+        double delai;
+    };
+    const Cas cas[] = {{" 0 ", 0},    {" 5 ", 5},    {" 2.5 ", 2.5}, {" 1e3 ", -1},  // not a number: damaged
+                       {" 6 ", 3},    {"-1 ", 3},    {" 99999999999999999999 ", 3}, {" 5.01 ", 3}};
+    for (const Cas& c : cas) {
+        Etat().DelaiExposition = -1;
+        dossier_.Ecrit("D", AvecLigne(11, c.ligne));
+        LitFichierEleve(Chemin("D"), 0);
+        EXPECT_EQ(Etat().CodeEtat, c.delai < 0 ? 2 : 0) << c.ligne;
+        EXPECT_EQ(Etat().DelaiExposition, c.delai) << c.ligne;
+    }
+}
+
+// ---- Any file the reader accepts can be written back
+
+// A pupil file made of random lines: valid or not, with blanks, signs, leading
+// zeros, decimals, huge numbers, bytes 0 to 255 and mixed line ends.
+class GenerateurFichiers {
+public:
+    explicit GenerateurFichiers(unsigned graine) : hasard_(graine) {}
+
+    std::string Fichier() {
+        std::string fichier;
+        const int lignes = Tirage(20) == 0 ? static_cast<int>(Tirage(40)) : 34 + (Tirage(4) == 0 ? Tirage(3) : 0);
+        for (int ligne = 1; ligne <= lignes; ++ligne) {
+            fichier += Ligne(ligne);
+            if (ligne < lignes || Tirage(4) != 0) fichier += FinLigne();
+        }
+        return fichier;
+    }
+
+private:
+    unsigned Tirage(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(hasard_); }
+
+    std::string FinLigne() {
+        static const char* const fins[] = {"\r\n", "\r\n", "\r\n", "\r", "\n"};
+        return fins[Tirage(5)];
+    }
+
+    std::string Blancs() { return std::string(Tirage(3) == 0 ? Tirage(4) : 1, ' '); }
+
+    // Any bytes but the line ends.
+    std::string Octets(unsigned longueurMax) {
+        std::string texte(Tirage(longueurMax + 1), ' ');
+        for (char& c : texte) {
+            do c = static_cast<char>(Tirage(256));
+            while (c == '\r' || c == '\n');
+        }
+        return texte;
+    }
+
+    std::string Chiffres(unsigned longueurMax) {
+        std::string chiffres(1 + Tirage(longueurMax), '0');
+        for (char& c : chiffres) c = static_cast<char>('0' + Tirage(10));
+        return chiffres;
+    }
+
+    std::string Signe() {
+        const unsigned t = Tirage(6);
+        return t == 0 ? "-" : t == 1 ? "+" : "";
+    }
+
+    // Most number lines are numbers: a file with one bad line is damaged.
+    std::string Entier() {
+        switch (Tirage(80)) {
+            case 0: return Octets(6);
+            case 1: return Blancs() + Signe() + Chiffres(25) + Blancs();
+            default: return Blancs() + Signe() + std::string(Tirage(3), '0') + Chiffres(4) + Blancs();
+        }
+    }
+
+    std::string Delai() {
+        switch (Tirage(5)) {
+            case 0: return Entier();
+            case 1: return Blancs() + Signe() + Chiffres(45) + "." + Chiffres(8) + Blancs();
+            case 2: return Blancs() + Signe() + "." + Chiffres(3) + Blancs();
+            default: return Blancs() + Signe() + Chiffres(2) + (Tirage(2) ? "." + Chiffres(3) : "") + Blancs();
+        }
+    }
+
+    std::string Texte() { return Blancs() + (Tirage(10) == 0 ? std::string() : Octets(30)); }
+
+    std::string Ligne(int ligne) {
+        if (ligne == 11) return Delai();
+        if (ligne == 1 || ligne == 2 || ligne == 5 || ligne == 6 || (ligne >= 25 && ligne <= 29)) return Texte();
+        if (ligne >= 14 && ligne <= 24) return Octets(120);
+        return Entier();
+    }
+
+    std::mt19937 hasard_;
+};
+
+TEST_F(FichierEleve, EveryAcceptedFileIsWrittenBackAndThenKeepsItsBytes) {
+    GenerateurFichiers generateur(20261214);
+    int acceptes = 0;
+    for (int essai = 0; essai < 1000; ++essai) {
+        const std::string fichier = generateur.Fichier();
+        dossier_.Ecrit("LU", fichier);
+        LitFichierEleve(Chemin("LU"), 0);
+        if (Etat().CodeEtat != 0) continue;
+        ++acceptes;
+        const bool nomsVides = Etat().PrenomEleve.empty() || Etat().NomEleve.empty();
+        // read, write, read, write
+        ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("UN"))) << essai;
+        if (nomsVides) {
+            EXPECT_FALSE(dossier_.Existe("UN")) << essai;  // a file without a name is never written
+            continue;
+        }
+        LitFichierEleve(Chemin("UN"), 0);
+        ASSERT_EQ(Etat().CodeEtat, 0) << essai;
+        ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("DEUX"))) << essai;
+        ASSERT_EQ(dossier_.Lit("UN"), dossier_.Lit("DEUX")) << essai;
+        QFile::remove(dossier_.chemin("UN"));
+        QFile::remove(dossier_.chemin("DEUX"));
+    }
+    EXPECT_GT(acceptes, 400);  // the property is not tried on damaged files alone
 }
 
 TEST_F(FichierEleve, UnreadableFileChangesNothing) {
