@@ -62,6 +62,8 @@ PartieNom AnalyseNom(const std::string& nom, int& gardes) {
     return partie;
 }
 
+bool EstCapitaleOuChiffre(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
 char ChiffreCode(int valeur) { return static_cast<char>(valeur < 26 ? 'A' + valeur : '0' + (valeur - 26)); }
 
 std::string CodeSomme(int somme) { return {ChiffreCode(somme / 36), ChiffreCode(somme % 36)}; }
@@ -211,7 +213,7 @@ bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif)
     std::vector<std::filesystem::path> trouves;
     std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
     for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
-        const std::string nom = Cp1252(entree->path().filename().string());
+        const std::string nom = entree->path().filename().string();
         std::error_code genre;
         if (!entree->is_directory(genre) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree->path());
     }
@@ -234,6 +236,38 @@ void NomFichierEleve() {
     const PartieNom nom = AnalyseNom(e.NomEleve, gardes);
     e.CheminFichierEleve = e.DossierGroupe + prenom.debut + CodeSomme(prenom.somme) + nom.debut + "." +
                            CodeSomme(nom.somme) + static_cast<char>('A' + gardes % 26);
+}
+
+bool NomFichierEleveValide(const std::string& nom) {
+    // The parts of the first name and of the last name (0 to 3 characters
+    // each) around the first name's code, then the last name's code and the
+    // letter of the count.
+    const auto point = nom.find('.');
+    if (point == std::string::npos || point < 2 || point > 8 || nom.size() != point + 4) return false;
+    for (std::size_t i = 0; i < nom.size(); ++i)
+        if (i != point && !EstCapitaleOuChiffre(nom[i])) return false;
+    return nom.back() >= 'A' && nom.back() <= 'Z';
+}
+
+bool PrepareDossierGroupe(const std::string& dossierGroupe) {
+    namespace fs = std::filesystem;
+    if (dossierGroupe.empty()) return false;
+    const fs::path dossier = CheminSysteme(dossierGroupe.substr(0, dossierGroupe.size() - 1));
+    std::error_code erreur;
+    if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
+    if (fs::exists(fs::symlink_status(dossier, erreur))) return fs::is_directory(dossier, erreur);
+    return fs::create_directory(dossier, erreur);
+}
+
+int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
+    std::error_code erreur;
+    int nombre = 0;
+    std::filesystem::directory_iterator entree(CheminSysteme(dossierGroupe), erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator() && nombre < limite; entree.increment(erreur)) {
+        std::error_code genre;
+        if (entree->is_regular_file(genre) && NomFichierEleveValide(entree->path().filename().string())) ++nombre;
+    }
+    return nombre;
 }
 
 void LitFichierEleve(const std::string& chemin, int nomsSeulement) {

@@ -1,5 +1,6 @@
 #include "data/TexteFichier.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <cfloat>
@@ -90,7 +91,7 @@ bool LitSimple(const std::string& texte, double& nombre) {
 }
 
 bool RemplaceFichier(const std::string& chemin, const std::string& contenu) {
-    QSaveFile fichier(QString::fromStdString(CheminSysteme(chemin).u8string()));
+    QSaveFile fichier(QFile::decodeName(QByteArray::fromStdString(chemin)));
     if (!fichier.open(QIODevice::WriteOnly)) return false;
     const auto taille = static_cast<qint64>(contenu.size());
     if (fichier.write(contenu.data(), taille) != taille) {
