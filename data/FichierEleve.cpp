@@ -222,6 +222,25 @@ bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif)
     return reussi;
 }
 
+// ---- Group folders
+
+// A pupil file's write stopped before its rename leaves its temporary file;
+// the program runs alone, so any such file found is stale. Only the
+// program's own go: regular files named as a pupil file's temporary.
+void SupprimeTemporairesPerimes(const std::filesystem::path& dossier) {
+    std::error_code erreur;
+    std::vector<std::filesystem::path> perimes;
+    std::filesystem::directory_iterator entree(dossier, erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+        std::string nomFinal;
+        std::error_code genre;
+        if (NomTemporaire(entree->path().filename().string(), nomFinal) && NomFichierEleveValide(nomFinal) &&
+            entree->is_regular_file(genre) && !entree->is_symlink(genre))
+            perimes.push_back(entree->path());
+    }
+    for (const auto& chemin : perimes) std::filesystem::remove(chemin, erreur);
+}
+
 }  // namespace
 
 std::string CheminDossierGroupe(int numeroGroupe) {
@@ -255,8 +274,10 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
     const fs::path dossier = CheminSysteme(dossierGroupe.substr(0, dossierGroupe.size() - 1));
     std::error_code erreur;
     if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
-    if (fs::exists(fs::symlink_status(dossier, erreur))) return fs::is_directory(dossier, erreur);
-    return fs::create_directory(dossier, erreur);
+    const fs::file_status etat = fs::symlink_status(dossier, erreur);
+    if (!fs::exists(etat)) return fs::create_directory(dossier, erreur);
+    if (fs::is_directory(etat)) SupprimeTemporairesPerimes(dossier);
+    return fs::is_directory(dossier, erreur);
 }
 
 int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {

@@ -13,7 +13,8 @@ void NomFichierEleve();
 // a dot, two capitals or digits and a capital.
 bool NomFichierEleveValide(const std::string& nom);
 // Creates the group folder when it is missing (in an existing pupils' folder:
-// one level only); false when there is no folder to use.
+// one level only) and removes the temporary files that pupil-file writes
+// stopped before their rename left in it; false when there is no folder to use.
 bool PrepareDossierGroupe(const std::string& dossierGroupe);
 // The pupil files of a group folder (names that NomFichierEleve can make);
 // counting stops at `limite`. A folder that cannot be listed counts 0.

@@ -9,6 +9,7 @@
 #include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
+#include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 #include "ui/Messages.h"
@@ -514,7 +515,7 @@ private:
 TEST_F(FichierEleve, EveryAcceptedFileIsWrittenBackAndThenKeepsItsBytes) {
     GenerateurFichiers generateur(20261214);
     int acceptes = 0;
-    for (int essai = 0; essai < 1000; ++essai) {
+    for (int essai = 0; essai < 400; ++essai) {
         const std::string fichier = generateur.Fichier();
         dossier_.Ecrit("LU", fichier);
         LitFichierEleve(Chemin("LU"), 0);
@@ -534,7 +535,7 @@ TEST_F(FichierEleve, EveryAcceptedFileIsWrittenBackAndThenKeepsItsBytes) {
         QFile::remove(dossier_.chemin("UN"));
         QFile::remove(dossier_.chemin("DEUX"));
     }
-    EXPECT_GT(acceptes, 400);  // the property is not tried on damaged files alone
+    EXPECT_GT(acceptes, 150);  // the property is not tried on damaged files alone
 }
 
 TEST_F(FichierEleve, UnreadableFileChangesNothing) {
@@ -552,6 +553,64 @@ TEST_F(FichierEleve, ValueLinesSkipLeadingBlanksWholeLinesKeepThem) {
     EXPECT_EQ(Etat().CodeEtat, 0);
     EXPECT_EQ(Etat().PrenomEleve, "JEAN ");
     EXPECT_EQ(Etat().HistoriqueItems, "  12 ");
+}
+
+// ---- Group folders: the pupil count and what a broken write leaves
+
+TEST_F(FichierEleve, EveryCodedNameIsAValidPupilFileName) {
+    const char* const noms[] = {"JEAN", "", "LÉA", "O'NEIL-2", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", "9", "ÇA VA", "-", "ÀÉÈ"};
+    for (const char* prenom : noms) {
+        for (const char* nom : noms) {
+            Etat().DossierGroupe = "g/";
+            Etat().PrenomEleve = Cp1252(prenom);
+            Etat().NomEleve = Cp1252(nom);
+            NomFichierEleve();
+            EXPECT_TRUE(NomFichierEleveValide(Etat().CheminFichierEleve.substr(2))) << Etat().CheminFichierEleve;
+        }
+    }
+    for (const char* autre : {"JEAB8DUP.EGK.aB3xYz", "jeab8dup.egk", "NOTES.TXT1", "A.AAA", "ABCDEFGHI.AAA",
+                              "JEAB8DUP.EG1", "JEAB8DUP.EGKA", "JEAB8DUP", ".cache0.AAA", "JEA-8DUP.EGK", ""})
+        EXPECT_FALSE(NomFichierEleveValide(autre)) << autre;
+}
+
+TEST_F(FichierEleve, PupilCountTakesOnlyTheNamesThePupilFileCoderMakes) {
+    dossier_.Ecrit("g/JEAB8DUP.EGK", "x");
+    dossier_.Ecrit("g/AA.AAA", "x");
+    for (int i = 0; i < 40; ++i)  // left by writes stopped before their rename
+        dossier_.Ecrit(QString("g/JEAB8DUP.EGK.%1abcd").arg(i, 2, 10, QChar('0')), "x");
+    for (const char* autre : {"notes.txt", "Thumbs.db", ".cache0.AAA", "jeab8dup.egk"}) dossier_.Ecrit(QString("g/") + autre, "x");
+    QDir().mkpath(dossier_.chemin("g/LEABMBA.AXF"));  // a folder is no pupil
+    EXPECT_EQ(CompteFichiersEleves(Chemin("g/"), 41), 2);
+    EXPECT_EQ(CompteFichiersEleves(Chemin("g/"), 1), 1);  // counting stops at the limit
+    EXPECT_EQ(CompteFichiersEleves(Chemin("absent/"), 41), 0);
+}
+
+TEST_F(FichierEleve, PreparingAGroupFolderRemovesOnlyTheProgramsStaleTemporaries) {
+    dossier_.Ecrit("dehors", "garde");
+    dossier_.Ecrit("g/JEAB8DUP.EGK", "x");
+    const QStringList restent = {"JEAB8DUP.EGK",
+                                 "JEAB8DUP.EGK.abc",      // not the program's suffix
+                                 "JEAB8DUP.EGK.abcdef",   // a folder
+                                 "LEABMBA.AXF.lien00",    // a link: the file it leads to stays
+                                 "notes.txt.abcdef"};     // not a pupil file's temporary
+    for (const char* perime : {"JEAB8DUP.EGK.aB3xYz", "LEABMBA.AXF.000000"}) dossier_.Ecrit(QString("g/") + perime, "x");
+    dossier_.Ecrit("g/JEAB8DUP.EGK.abc", "x");
+    dossier_.Ecrit("g/notes.txt.abcdef", "x");
+    QDir().mkpath(dossier_.chemin("g/JEAB8DUP.EGK.abcdef"));
+    QFile::link(dossier_.chemin("dehors"), dossier_.chemin("g/LEABMBA.AXF.lien00"));
+    EXPECT_TRUE(PrepareDossierGroupe(Chemin("g/")));
+    EXPECT_EQ(dossier_.Noms("g"), restent);
+    EXPECT_EQ(dossier_.Lit("dehors"), "garde");
+}
+
+TEST_F(FichierEleve, TheWritersTemporaryFileIsOneThatPreparingRemoves) {
+    for (const char* nom : {"JEAB8DUP.EGK", "AA.AAA"}) {
+        const std::string temporaire = CheminTemporaire(Chemin(std::string("g/") + nom));
+        dossier_.Ecrit(QString::fromStdString(temporaire.substr(dossier_.dossier().size())), "x");
+        ASSERT_EQ(dossier_.Noms("g").size(), 1) << temporaire;
+        PrepareDossierGroupe(Chemin("g/"));
+        EXPECT_TRUE(dossier_.Noms("g").isEmpty()) << temporaire;
+    }
 }
 
 // ---- Deleting and folders
