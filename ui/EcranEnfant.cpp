@@ -73,6 +73,8 @@ void Enregistre(const std::string& nom, Fabrique fabrique) { LeRegistre().fabriq
 
 bool Existe(const std::string& nom) { return LeRegistre().fabriques.count(nom) > 0; }
 
+void Retire(const std::string& nom) { LeRegistre().fabriques.erase(nom); }
+
 void DefinitZone(QWidget* zone) { LeRegistre().zone = zone; }
 
 QWidget* Zone() { return LeRegistre().zone; }

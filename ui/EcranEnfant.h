@@ -56,6 +56,8 @@ using Fabrique = std::function<EcranEnfant*()>;
 // Makes a screen loadable by its name.
 void Enregistre(const std::string& nom, Fabrique fabrique);
 bool Existe(const std::string& nom);
+// Makes the name unknown again (a test's way to run without a screen).
+void Retire(const std::string& nom);
 
 // Where the children live (the main window's workspace); null = top level.
 void DefinitZone(QWidget* zone);
