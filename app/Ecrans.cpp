@@ -1,5 +1,6 @@
 #include "app/Ecrans.h"
 
+#include "admin/creerexercice.h"
 #include "admin/motpasrep.h"
 #include "admin/motpasse.h"
 #include "lessons/Feuille4.h"
@@ -18,4 +19,5 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
     ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
     ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
+    ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
 }
