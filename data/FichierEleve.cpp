@@ -1,5 +1,6 @@
 #include "data/FichierEleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -219,10 +220,26 @@ fs::path DossierGroupeDesEleves(const std::string& dossier) {
     return fs::is_directory(fs::symlink_status(groupe, erreur)) ? groupe : fs::path();
 }
 
-// A pupil file: a regular file, not a link, named as the program names them.
-bool EstFichierEleve(const fs::path& chemin) {
+// A regular file itself, not a link to one.
+bool EstFichierOrdinaire(const fs::path& chemin) {
     std::error_code erreur;
-    return NomFichierEleveValide(chemin.filename().string()) && fs::is_regular_file(fs::symlink_status(chemin, erreur));
+    return fs::is_regular_file(fs::symlink_status(chemin, erreur));
+}
+
+// A pupil file: named as the program names them.
+bool EstFichierEleve(const fs::path& chemin) {
+    return NomFichierEleveValide(chemin.filename().string()) && EstFichierOrdinaire(chemin);
+}
+
+// The entries of the folder whose name `garde` keeps; false when the folder
+// cannot be listed whole.
+template <typename Filtre>
+bool Entrees(const fs::path& dossier, Filtre garde, std::vector<fs::path>& trouvees) {
+    std::error_code erreur;
+    fs::directory_iterator entree(dossier, erreur);
+    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur))
+        if (garde(entree->path().filename().string())) trouvees.push_back(entree->path());
+    return !erreur;
 }
 
 bool SupprimeFichierEleve(const fs::path& chemin) {
@@ -231,13 +248,12 @@ bool SupprimeFichierEleve(const fs::path& chemin) {
 }
 
 bool SupprimeFichiersMotif(const fs::path& groupe, const std::string& motif) {
-    std::error_code erreur;
     std::vector<fs::path> trouves;
-    fs::directory_iterator entree(groupe, erreur);
-    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur))
-        if (CorrespondMotif(entree->path().filename().string(), motif) && EstFichierEleve(entree->path()))
-            trouves.push_back(entree->path());
-    bool reussi = !erreur && !trouves.empty();
+    const auto correspond = [&motif](const std::string& nom) { return CorrespondMotif(nom, motif); };
+    bool reussi = Entrees(groupe, correspond, trouves);
+    trouves.erase(std::remove_if(trouves.begin(), trouves.end(), [](const fs::path& c) { return !EstFichierEleve(c); }),
+                  trouves.end());
+    reussi = reussi && !trouves.empty();
     for (const auto& chemin : trouves) reussi = SupprimeFichierEleve(chemin) && reussi;
     return reussi;
 }
@@ -247,18 +263,16 @@ bool SupprimeFichiersMotif(const fs::path& groupe, const std::string& motif) {
 // A pupil file's write stopped before its rename leaves its temporary file;
 // the program runs alone, so any such file found is stale. Only the
 // program's own go: regular files named as a pupil file's temporary.
-void SupprimeTemporairesPerimes(const std::filesystem::path& dossier) {
-    std::error_code erreur;
-    std::vector<std::filesystem::path> perimes;
-    std::filesystem::directory_iterator entree(dossier, erreur);
-    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+void SupprimeTemporairesPerimes(const fs::path& dossier) {
+    const auto temporaireEleve = [](const std::string& nom) {
         std::string nomFinal;
-        std::error_code genre;
-        if (NomTemporaire(entree->path().filename().string(), nomFinal) && NomFichierEleveValide(nomFinal) &&
-            entree->is_regular_file(genre) && !entree->is_symlink(genre))
-            perimes.push_back(entree->path());
-    }
-    for (const auto& chemin : perimes) std::filesystem::remove(chemin, erreur);
+        return NomTemporaire(nom, nomFinal) && NomFichierEleveValide(nomFinal);
+    };
+    std::vector<fs::path> perimes;
+    Entrees(dossier, temporaireEleve, perimes);
+    std::error_code erreur;
+    for (const auto& chemin : perimes)
+        if (EstFichierOrdinaire(chemin)) fs::remove(chemin, erreur);
 }
 
 }  // namespace
@@ -300,12 +314,13 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
 }
 
 int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
-    std::error_code erreur;
+    std::vector<fs::path> eleves;
+    Entrees(CheminSysteme(dossierGroupe), NomFichierEleveValide, eleves);
     int nombre = 0;
-    std::filesystem::directory_iterator entree(CheminSysteme(dossierGroupe), erreur);
-    for (; !erreur && entree != std::filesystem::directory_iterator() && nombre < limite; entree.increment(erreur)) {
-        std::error_code genre;
-        if (entree->is_regular_file(genre) && NomFichierEleveValide(entree->path().filename().string())) ++nombre;
+    for (const auto& chemin : eleves) {
+        if (nombre == limite) break;
+        std::error_code erreur;
+        if (fs::is_regular_file(chemin, erreur)) ++nombre;
     }
     return nombre;
 }
