@@ -9,6 +9,7 @@
 
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "lessons/PlanLecons.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"
@@ -26,6 +27,7 @@ void RemetProgrammeAZero() {
     ui::MessagesTest::Efface();
     ui::Horloge::ActiveHorlogeTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     ui::OublieFinProgramme();
+    ModuleCommun::RemplaceLecteurLecons({});
 }
 
 CopieDonnees::CopieDonnees(const QString& sousDossier)

@@ -14,7 +14,7 @@ namespace test {
 QString DossierDonneesLivre();
 
 // Puts the whole program back to its start: state, screens, main window,
-// clock (at 10:00 on a school day), boxes, the end marker.
+// clock (at 10:00 on a school day), boxes, the end marker, the lesson reader.
 void RemetProgrammeAZero();
 
 // A private copy of the shipped data folder, made current while it lives;
