@@ -1,0 +1,44 @@
+#pragma once
+// The files that the killed writer rewrites, each in numbered versions
+// that all differ: two pupil files, the settings, one lesson record and
+// the password file, in a copy of the data folder.
+
+#include <string>
+
+namespace interruption {
+
+enum Fichier { kEleveA, kEleveB, kParametres, kLecon, kMotsDePasse, kNombreFichiers };
+
+const char* NomFichier(int fichier);
+
+class Versions {
+public:
+    // dossierDonnees: a copy of the shipped data folder, ending with "/".
+    explicit Versions(const std::string& dossierDonnees);
+
+    // Writes version `version` of the file with the program's own writer;
+    // false when the writer failed.
+    bool Ecrit(int fichier, int version) const;
+    // Whether the file reads back whole, with the program's own reader, as
+    // one of the versions from `premiere` to `derniere`.
+    bool LuCommeUneVersion(int fichier, int premiere, int derniere) const;
+
+    std::string DossierGroupe() const { return dossierDonnees_ + "eleves/quobe#01/"; }
+
+private:
+    void MetEleve(int fichier, int version) const;
+    void MetParametres(int version) const;
+    std::string Enregistrement(int version) const;
+    void MetMotsDePasse(int version) const;
+    std::string CheminEleve(int fichier) const;
+    bool EleveLu(int fichier, int version) const;
+    bool ParametresLus(int version) const;
+    bool LeconLue(int version) const;
+    bool MotsDePasseLus(int version) const;
+
+    std::string dossierDonnees_;
+    std::string lecons_;       // the lesson file as shipped
+    std::string empreintes_[3];  // none, then two hashes
+};
+
+}  // namespace interruption
