@@ -53,18 +53,10 @@ QWidget* Rectangle(QWidget* parent, const QString& nom, const QColor& couleur) {
     return rectangle;
 }
 
-// The usual face of a button, whatever the screen's colour; Enter on a
-// button that has the focus presses it.
 QPushButton* Bouton(QWidget* parent, const QString& nom, const char* texte) {
     auto* bouton = new QPushButton(T(texte), parent);
     bouton->setObjectName(nom);
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    bouton->setPalette(palette);
-    bouton->setAutoDefault(true);
+    ui::FaceBouton(bouton);
     return bouton;
 }
 
@@ -197,14 +189,14 @@ void inscription::CreeControles() {
 
     Commande3.clear();
     for (int i = 0; i < 5; ++i) {
-        QPushButton* bouton = Bouton(this, ui::NomIndice("Commande3", i), i == 4 ? "&Quitter" : kActions[0][i]);
+        QPushButton* bouton = ui::CreeBouton(this, "Commande3", i, i == 4 ? "&Quitter" : kActions[0][i]);
         bouton->setEnabled(false);
         connect(bouton, &QPushButton::clicked, this, [this, i] { Commande3_Click(i); });
         Commande3.push_back(bouton);
     }
     Commande4.clear();
     for (int i = 0; i < 2; ++i) {
-        QPushButton* bouton = Bouton(this, ui::NomIndice("Commande4", i), i == 0 ? "&Choisir" : "&Annuler");
+        QPushButton* bouton = ui::CreeBouton(this, "Commande4", i, i == 0 ? "&Choisir" : "&Annuler");
         bouton->hide();
         connect(bouton, &QPushButton::clicked, this, [this, i] { Commande4_Click(i); });
         Commande4.push_back(bouton);
