@@ -30,21 +30,6 @@ bool NomPris(const std::string& chemin) {
     return std::filesystem::exists(std::filesystem::symlink_status(CheminSysteme(chemin), erreur));
 }
 
-// The path NomFichierEleve gives to these names in DossierGroupe; the
-// shared names are left as they were.
-std::string CheminPour(const std::string& prenom, const std::string& nom) {
-    EtatCommun& e = Etat();
-    const std::string prenomGarde = e.PrenomEleve, nomGarde = e.NomEleve, cheminGarde = e.CheminFichierEleve;
-    e.PrenomEleve = prenom;
-    e.NomEleve = nom;
-    ModuleCommun::NomFichierEleve();
-    const std::string chemin = e.CheminFichierEleve;
-    e.PrenomEleve = prenomGarde;
-    e.NomEleve = nomGarde;
-    e.CheminFichierEleve = cheminGarde;
-    return chemin;
-}
-
 Issue Ecrit(const std::string& chemin) {
     ModuleCommun::EcritFichierEleve(chemin);
     return Etat().CodeEtat == 0 ? Issue::Ecrite : Issue::EchecEcriture;
@@ -80,6 +65,19 @@ Position PlaceAucunGroupe(int mode) { return {mode == kSupprimer ? 2950.0 : 1600
 std::string CodeGroupe(const std::string& texteGroupe) {
     const std::string code = "00" + SansBlancs(texteGroupe);
     return code.substr(code.size() - 2);
+}
+
+std::string CheminPour(const std::string& prenom, const std::string& nom) {
+    EtatCommun& e = Etat();
+    const std::string prenomGarde = e.PrenomEleve, nomGarde = e.NomEleve, cheminGarde = e.CheminFichierEleve;
+    e.PrenomEleve = prenom;
+    e.NomEleve = nom;
+    ModuleCommun::NomFichierEleve();
+    const std::string chemin = e.CheminFichierEleve;
+    e.PrenomEleve = prenomGarde;
+    e.NomEleve = nomGarde;
+    e.CheminFichierEleve = cheminGarde;
+    return chemin;
 }
 
 std::string NomAffiche(const std::string& prenom, const std::string& nom) {

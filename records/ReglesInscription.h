@@ -54,6 +54,10 @@ std::string TitreFiche(int nombreInscrits);
 // The refusal of a group without registrations.
 std::string TexteGroupeVide(int numeroGroupe);
 
+// The path NomFichierEleve gives to these names in DossierGroupe (the
+// shared names are left as they are).
+std::string CheminPour(const std::string& prenom, const std::string& nom);
+
 // ---- One registration as typed in the boxes
 
 struct Saisie {

@@ -24,8 +24,10 @@ const QColor kGris(192, 192, 192);
 const QColor kBleuFonce(0, 0, 128);
 const QColor kOrange(192, 64, 0);
 constexpr double kPoints = 9.75;
-// The screen lays out 7050 design units in its 6645 twips of height.
-constexpr double kVertical = 6645.0 / 7050.0;
+// The wide-list modes lay out 7050 design units in the screen's 6645 twips
+// of height. The entry modes fit as designed, so that the instruction panel
+// ends just above the boxes it explains.
+double Vertical(int mode) { return mode == kSupprimer || mode == kResultats ? 6645.0 / 7050.0 : 1.0; }
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -243,7 +245,8 @@ void inscription::CreeSaisie() {
 // ---- Places
 
 void inscription::Place(QWidget* controle, double gauche, double haut, double largeur, double hauteur) const {
-    ui::PlaceTwips(controle, gauche, haut * kVertical, largeur, hauteur * kVertical);
+    const double vertical = Vertical(Etat().ModeGestion);
+    ui::PlaceTwips(controle, gauche, haut * vertical, largeur, hauteur * vertical);
 }
 
 void inscription::PlaceDansPanneau(QWidget* controle, double gauche, double haut, double largeur, double hauteur) {
@@ -272,7 +275,7 @@ void inscription::Dispose() {
     Place(Commande4[1], 1575, 5880, 1080, 390);
 
     Place(Forme1[1], 3000, 2520, 6375, 3855);
-    Etiquette1[1]->move(ui::Pixels(5040), ui::Pixels(2400 * kVertical));
+    Etiquette1[1]->move(ui::Pixels(5040), ui::Pixels(2400));
     // First name, name, activities and start lesson one under the other.
     const double lignes[4] = {2700, 3120, 3600, 4080};
     Place(eleve[1], 4560, lignes[0], 3720, 330);
@@ -283,7 +286,7 @@ void inscription::Dispose() {
     for (int i = 0; i < 3; ++i) AligneSur(info[i], eleve[i + 1], gauche);
     AligneSur(Etiquette5[0], eleve[4], gauche);
     Etiquette5[1]->adjustSize();
-    Etiquette5[1]->move(gauche, ui::Pixels(4560 * kVertical));
+    Etiquette5[1]->move(gauche, ui::Pixels(4560));
     Place(Image4[0], 3240, 4920, 2400, 390);
     const int indicateur = QFontMetrics(font()).height() * 3 / 4;
     for (int i = 3; i <= 4; ++i) {

@@ -24,6 +24,7 @@ TEST_P(VuesInscription, EveryModeWithAFullGroup) {
         test::Capture(ecran_, QString("inscription-%1-%2-groupes").arg(noms[mode], taille));
         ChoisitGroupe(mode == 0 ? "12" : "7");
         if (mode == 1) {
+            test::Capture(ecran_, QString("inscription-%1-%2-choix").arg(noms[mode], taille));
             ecran_->Liste2->setCurrentRow(3);
             Entree(ecran_->Liste2);
         }
@@ -39,6 +40,8 @@ TEST_P(VuesInscription, EveryModeWithAFullGroup) {
             Tape(Boite(3), "13");
             Entree(Boite(3));
             test::Capture(ecran_, QString("inscription-%1-%2-fiche").arg(noms[mode], taille));
+            // With the panel of the start lessons beside the boxes.
+            test::Capture(MDI1::Instance().zone(), QString("inscription-%1-%2-panneau").arg(noms[mode], taille));
         }
         if (mode >= 1) {
             ecran_->Liste2->scrollToBottom();

@@ -70,18 +70,6 @@ protected:
         ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
         fichier.write(octets);
     }
-    static std::string CheminDe(const std::string& prenom, const std::string& nom) {
-        EtatCommun& e = Etat();
-        const std::string p = e.PrenomEleve, n = e.NomEleve, c = e.CheminFichierEleve;
-        e.PrenomEleve = prenom;
-        e.NomEleve = nom;
-        ModuleCommun::NomFichierEleve();
-        const std::string chemin = e.CheminFichierEleve;
-        e.PrenomEleve = p;
-        e.NomEleve = n;
-        e.CheminFichierEleve = c;
-        return chemin;
-    }
     static Saisie Eleve(const char* prenom, const char* nom, const char* activites = "3", const char* lecon = "5") {
         return Saisie{Cp1252(prenom), Cp1252(nom), activites, lecon, true};
     }
@@ -219,7 +207,7 @@ TEST_F(RegleInscription, ModifyingRenamesKeepsResultsAndRestartsThePlan) {
 
     FicheLue lue = LitEleve(ancien);
     ASSERT_EQ(Modifie(Eleve("JEAN", "ZOLA", "3", "5"), lue, 0, 2), Issue::Ecrite);
-    const std::string nouveau = CheminDe("JEAN", "ZOLA");
+    const std::string nouveau = CheminPour("JEAN", "ZOLA");
     EXPECT_NE(nouveau, ancien);
     EXPECT_EQ(Etat().CheminFichierEleve, nouveau);
     EXPECT_FALSE(QFile::exists(QFile::decodeName(QByteArray::fromStdString(ancien))));
