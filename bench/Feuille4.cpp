@@ -47,14 +47,23 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
         QCoreApplication::processEvents();  // the first item painted
         etat.PauseTiming();
         auto* ecran = ui::Ecrans::Trouve<Feuille4>("Feuille4");
-        if (!ecran || ecran->Occupe != 0) etat.SkipWithError("the first item is not waiting for the pupil");
+        // Activities 3 and 4 take answers from the first blink of the target on.
+        const bool presente = ecran && (ecran->Occupe == 0 || ecran->Timer1->isEnabled());
+        if (!presente) etat.SkipWithError("the first item is not waiting for the pupil");
         ui::Ecrans::Decharge("Feuille4");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         etat.ResumeTiming();
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1 and 2, at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
-BENCHMARK(DuDispatcheurAuPremierItem)->Args({1, 225})->Args({2, 225})->Args({1, 320})->Unit(benchmark::kMillisecond);
+// Activities 1 to 5, at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
+BENCHMARK(DuDispatcheurAuPremierItem)
+    ->Args({1, 225})
+    ->Args({2, 225})
+    ->Args({3, 225})
+    ->Args({4, 225})
+    ->Args({5, 225})
+    ->Args({1, 320})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
