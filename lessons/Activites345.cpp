@@ -126,8 +126,7 @@ void Feuille4::PresenteActivite3() {
     ListeMots3();
     Cible = 1;
     Shape2[0]->DefinitRemplissage(Qt::red);
-    Timer1->setInterval(kClignoteCellule3);
-    Timer1->setEnabled(true);
+    RelanceCible(kClignoteCellule3);
 }
 
 // The list of words on the right, at the largest size from 18 down at
@@ -190,8 +189,7 @@ void Feuille4::JugeActivite3(int index) {
     if (suivante == 0) return FinGrille3();
     Cible = suivante;
     Shape2[Cible - 1]->DefinitRemplissage(Qt::red);
-    Timer1->setInterval(kClignoteCellule3);
-    Timer1->setEnabled(true);
+    RelanceCible(kClignoteCellule3);
 }
 
 void Feuille4::FinGrille3() {
@@ -259,8 +257,7 @@ void Feuille4::PresenteActivite4(int mode) {
     }
     TextesTableaux4();
     Cible = 1;
-    Timer1->setInterval(1);
-    Timer1->setEnabled(true);
+    RelanceCible(1);
 }
 
 // The two boards' texts share the largest size from 24 down at which both fit.
@@ -302,8 +299,7 @@ void Feuille4::JugeActivite4(int index) {
         Image1[0]->raise();
         Clignote(Image1[0], 7, 0.3);
         Occupe = 0;
-        Timer1->setInterval(1);
-        Timer1->setEnabled(true);
+        RelanceCible(1);
         return;
     }
     Picture1[index]->move(ui::PixelsPosition(GaucheTableau4(Cible) + 100), ui::PixelsPosition(140));
@@ -313,8 +309,7 @@ void Feuille4::JugeActivite4(int index) {
     if (Cible == 1) {
         Cible = 2;
         Occupe = 0;
-        Timer1->setInterval(1);
-        Timer1->setEnabled(true);
+        RelanceCible(1);
         return;
     }
     FinTableau4();
@@ -403,8 +398,7 @@ void Feuille4::PresenteActivite5() {
     for (int k = n + 1; k <= 12; ++k) e.EtiquettesLecons[U(k)].clear();
     for (int k = std::max(0, e.CodeEtat) + 1; k <= 12; ++k) e.MotsLecon[U(k)].clear();
     Cible = 1;
-    Timer1->setInterval(1);
-    Timer1->setEnabled(true);
+    RelanceCible(1);
     Occupe = 0;
 }
 
@@ -449,8 +443,7 @@ void Feuille4::JugeActivite5(int index) {
         ErreursItem += 1;
         if (ErreursItem > e.CodeEtat + 1) return ProchainExercice(1);
         Occupe = 0;
-        Timer1->setInterval(1);
-        Timer1->setEnabled(true);
+        RelanceCible(1);
         return;
     }
     Picture1[index]->move(ui::PixelsPosition(CarresX[U(Cible)]), ui::PixelsPosition(CarresY[U(Cible)]));
@@ -460,8 +453,7 @@ void Feuille4::JugeActivite5(int index) {
     if (Cible < e.CodeEtat) {
         for (int i = 0; i <= 5; ++i) Image1[i]->hide();
         Cible += 1;
-        Timer1->setInterval(1);
-        Timer1->setEnabled(true);
+        RelanceCible(1);
         return;
     }
     FinPhrase5();
@@ -475,13 +467,15 @@ void Feuille4::FinPhrase5() {
         NotePhraseReussie5(PhraseCourante);
         ClignoteFiche(0);
         if (e.DessinsFiche == 9) FinLecon();
-    } else if (ErreursItem == 1 || e.DessinsFiche == 0) {
-        Pause(3);
     } else {
-        e.DessinsFiche -= 1;
-        ClignoteFiche(1);
+        PauseOuPerte(ErreursItem == 1);
     }
     ProchainExercice(1);
+}
+
+void Feuille4::RelanceCible(int intervalle) {
+    Timer1->setInterval(intervalle);
+    Timer1->setEnabled(true);
 }
 
 QColor Feuille4::PlumeClignotement(const QColor& cachee) {

@@ -365,6 +365,16 @@ void Feuille4::ClignoteFiche(int perte) {
     }
 }
 
+void Feuille4::PauseOuPerte(bool uneErreur) {
+    EtatCommun& e = Etat();
+    if (uneErreur || e.DessinsFiche == 0) {
+        Pause(3);
+        return;
+    }
+    e.DessinsFiche -= 1;
+    ClignoteFiche(1);
+}
+
 void Feuille4::Pause(double secondes) {
     QPointer<Feuille4> moi(this);
     // The restart item is off while the event loop runs, and on again

@@ -92,6 +92,9 @@ public:
     void ClignoteFiche(int perte);
     // Waits while the event loop runs; the restart item is off meanwhile.
     void Pause(double secondes);
+    // An item answered with errors: a 3-second pause after one error or
+    // with an empty card, else a picture of the card lost.
+    void PauseOuPerte(bool uneErreur);
 
     // --- Handlers
     void Image5_MouseDown(int index);
@@ -192,6 +195,8 @@ private:
     void ClignoteCellule();
     void ClignoteTableau();
     void ClignoteCarres();
+    // The target blinks again, its first step after `intervalle` ms.
+    void RelanceCible(int intervalle);
     // The blink pen: red, or the colour that hides the target.
     QColor PlumeClignotement(const QColor& cachee);
 

@@ -1,8 +1,5 @@
 #include "lessons/ReglesActivites345.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <map>
 #include <stdexcept>
 
 #include "commun/EtatCommun.h"
@@ -40,24 +37,11 @@ bool MotDansListe3(int cellule) {
     return false;
 }
 
-// The drawing of a picture number, as the bank holds it.
-const QByteArray& ContenuDessin(int numero) {
-    static std::map<int, QByteArray> contenus;
-    const auto trouve = contenus.find(numero);
-    if (trouve != contenus.end()) return trouve->second;
-    const BanquesDessins::Emplacement place = BanquesDessins::EmplacementDuNumero(numero);
-    QByteArray contenu;
-    QFile fichier(BanquesDessins::Ressource(place.banque, place.element));
-    if (place.banque != 0 && fichier.open(QIODevice::ReadOnly)) contenu = fichier.readAll();
-    return contenus.emplace(numero, contenu).first->second;
-}
-
 // Synonyms show one drawing under different numbers.
 bool MemeDessin(int a, int b) {
     if (a == b) return true;
     if (a == 0 || b == 0) return false;
-    const QByteArray& dessinA = ContenuDessin(a);
-    return !dessinA.isEmpty() && dessinA == ContenuDessin(b);
+    return BanquesDessins::PremierNumeroDuDessin(a) == BanquesDessins::PremierNumeroDuDessin(b);
 }
 
 // One attempt at the six choices: false once 400 draws in a row were rejected.
