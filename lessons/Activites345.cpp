@@ -9,7 +9,6 @@
 #include "app/Dessins.h"
 #include "app/MDI1.h"
 #include "commun/EtatCommun.h"
-#include "commun/Texte1252.h"
 #include "data/Dictionnaire.h"
 #include "lessons/Feuille4.h"
 #include "lessons/LignesLecon.h"
@@ -50,16 +49,6 @@ double LargeurDesign(int pixels) {
     return pixels / echelle;
 }
 
-// The instruction at the top right: two lines joined by the program's line break.
-void PoseConsigne(QLabel* consigne, double x, const char* ligne1, const char* ligne2) {
-    QString texte = ui::Q(Cp1252(ligne1) + Etat().FinLigne + Cp1252(ligne2));
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    consigne->setText(texte);
-    consigne->adjustSize();
-    consigne->move(ui::PixelsPosition(x), ui::PixelsPosition(6));
-    consigne->show();
-}
-
 // Word label `indice`, made with element 0's look.
 QLabel* NouvelleEtiquette(QWidget* parent, const QLabel& modele, int indice) {
     auto* etiquette = ui::CreeElement<QLabel>(parent, "Label1", indice);
@@ -71,15 +60,6 @@ QLabel* NouvelleEtiquette(QWidget* parent, const QLabel& modele, int indice) {
     return etiquette;
 }
 
-// Grid cell `indice`, made with element 0's look, under every other control.
-FormePleine* NouvelleCellule(QWidget* parent, const FormePleine& modele, int indice) {
-    auto* cellule = ui::CreeElement<FormePleine>(parent, "Shape2", indice);
-    cellule->DefinitRemplissage(modele.Remplissage());
-    cellule->DefinitBordure(modele.Bordure(), modele.LargeurBordure());
-    cellule->hide();
-    return cellule;
-}
-
 int LargeurTexte(QLabel* etiquette) { return etiquette->sizeHint().width(); }
 
 }  // namespace
@@ -88,7 +68,7 @@ int LargeurTexte(QLabel* etiquette) { return etiquette->sizeHint().width(); }
 
 void Feuille4::ChargeActivite3() {
     EtatCommun& e = Etat();
-    for (int t = 1; t <= 8; ++t) Shape2.push_back(NouvelleCellule(this, *Shape2[0], t));
+    for (int t = 1; t <= 8; ++t) NouvelleForme(t);
     for (int t = 0; t <= 8; ++t) {
         const double x = GaucheColonne3(t);
         const double y = HautRangee3(t);
@@ -105,7 +85,7 @@ void Feuille4::ChargeActivite3() {
     }
     const QFont police = ui::Police(e.PoliceEcran, kTailleListeMax3, true);
     for (int k = 0; k <= 11; ++k) Label1[k]->setFont(police);
-    PoseConsigne(Label2[0], 385, "Cliquer sur le mot illustré", "dans le carreau qui clignote.");
+    PoseConsigne(385, "Cliquer sur le mot illustré", "dans le carreau qui clignote.");
     // Every lesson of this activity starts afresh.
     e.Note = 100;
     e.DessinsFiche = 0;
@@ -233,7 +213,7 @@ void Feuille4::ChargeActivite4() {
     for (int l = 1; l <= 6; ++l) ui::PlacePixels(Picture1[l], GaucheChoix4(l), 290, 108, 101);
     MetMarque(0, false);
     LargeurTrait = 7;
-    PoseConsigne(Label2[0], 380, "Cliquer sur le dessin à placer", "dans le carré qui clignote.");
+    PoseConsigne(380, "Cliquer sur le dessin à placer", "dans le carré qui clignote.");
 }
 
 void Feuille4::PresenteActivite4(int mode) {
@@ -358,7 +338,7 @@ void Feuille4::ChargeActivite5() {
     const QFont police = ui::Police(e.PoliceEcran, kTaillePhraseMax, true);
     for (QLabel* mot : Label1) mot->setFont(police);
     LargeurTrait = 7;
-    PoseConsigne(Label2[0], 380, "Cliquer sur le dessin à placer", "dans le carré qui clignote.");
+    PoseConsigne(380, "Cliquer sur le dessin à placer", "dans le carré qui clignote.");
 }
 
 void Feuille4::PresenteActivite5() {

@@ -58,8 +58,8 @@ protected:
         donnees_.reset();
     }
 
-    // The lesson opened by the dispatcher from the pupil's plan.
-    static Feuille4* LanceLecon(int activite, int lecon) {
+    // A shipped lesson opened by the dispatcher from the pupil's plan.
+    static Feuille4* LanceLeconLivree(int activite, int lecon) {
         EtatCommun& e = Etat();
         e.ListeLecons = {static_cast<char>(64 + activite), static_cast<char>(100 + lecon)};
         e.RangListe = 0;
@@ -71,12 +71,7 @@ protected:
     static Feuille4* LanceLeconDe(int activite, const std::string& item, int largeur, int nombre) {
         std::string enregistrement;
         for (int i = 0; i < nombre; ++i) enregistrement += item + std::string(largeur - item.size(), ' ');
-        enregistrement += "essai ";
-        ModuleCommun::RemplaceLecteurLecons([enregistrement](int& mode, int&) {
-            Etat().CodeEtat = 0;
-            if (mode != 0) Etat().EnregistrementLu = enregistrement;
-        });
-        return LanceLecon(activite, 1);
+        return test4::LanceLecon(activite, 1, enregistrement + "essai ");
     }
 
     static void VerifieNoteEnregistree(int activite, int lecon, int note) {
@@ -177,7 +172,7 @@ TEST_F(Activites345, Activity3GridsUntilOneEndsWithinItsAllowance) {
         Etat().Note = 40;
         Etat().DessinsFiche = 4;
         Etat().HistoriqueItems = "123";
-        Feuille4* ecran = LanceLecon(3, 2);
+        Feuille4* ecran = LanceLeconLivree(3, 2);
         ASSERT_NE(ecran, nullptr);
         EXPECT_EQ(Etat().Note, 100);
         EXPECT_EQ(Etat().DessinsFiche, 0);
@@ -200,7 +195,7 @@ TEST_F(Activites345, Activity3GridsUntilOneEndsWithinItsAllowance) {
 }
 
 TEST_F(Activites345, Activity3ClicksThatAreNoAnswers) {
-    Feuille4* ecran = LanceLecon(3, 1);
+    Feuille4* ecran = LanceLeconLivree(3, 1);
     ASSERT_NE(ecran, nullptr);
     const int juste = Mot3(*ecran, true);
     Clique(ecran->Label1[juste]);
@@ -238,7 +233,7 @@ TEST_F(Activites345, Activity3ClicksThatAreNoAnswers) {
 }
 
 TEST_F(Activites345, Activity3CellBlinksRedAndPale) {
-    Feuille4* ecran = LanceLecon(3, 1);
+    Feuille4* ecran = LanceLeconLivree(3, 1);
     ASSERT_NE(ecran, nullptr);
     FormePleine* cellule = ecran->Shape2[0];
     const QColor pale(192, 255, 255);
@@ -286,7 +281,7 @@ TEST_F(Activites345, Activity4BoardsPenaltiesCardAndRecordedScore) {
         {0, 0, 88, 2, 2000},  {0, 0, 88, 3, 2000}, {0, 0, 88, 4, 2000}, {0, 0, 88, 5, 2000},
         {0, 0, 88, 6, 2000},  {0, 0, 88, 7, 2000}, {0, 0, 88, 8, 2000},
     };
-    Feuille4* ecran = LanceLecon(4, 3);
+    Feuille4* ecran = LanceLeconLivree(4, 3);
     ASSERT_NE(ecran, nullptr);
     EtatCommun& e = Etat();
     std::set<std::string> retires;
@@ -347,7 +342,7 @@ TEST_F(Activites345, Activity4BoardsPenaltiesCardAndRecordedScore) {
 }
 
 TEST_F(Activites345, Activity4SquareBlinksOnTheBoardThatAsks) {
-    Feuille4* ecran = LanceLecon(4, 1);
+    Feuille4* ecran = LanceLeconLivree(4, 1);
     ASSERT_NE(ecran, nullptr);
     // The left side of each board's square.
     auto couleur = [&](int tableau) {
@@ -479,7 +474,7 @@ TEST_F(Activites345, Activity5SentencesPenaltiesCardAndRecordedScore) {
         {0, 60, 1, 2000}, {0, 60, 2, 2000}, {0, 60, 3, 2000}, {0, 60, 4, 2000},
         {0, 60, 5, 2000}, {0, 60, 6, 2000}, {0, 60, 7, 2000}, {0, 60, 8, 2000},
     };
-    Feuille4* ecran = LanceLecon(5, 4);
+    Feuille4* ecran = LanceLeconLivree(5, 4);
     ASSERT_NE(ecran, nullptr);
     EtatCommun& e = Etat();
     std::vector<int> demandees = {0, 0, 0};
@@ -648,7 +643,7 @@ TEST(ReglesActivite5, SentenceAvoidsTheHistoryAndTheLastThree) {
 // The blink timer dies with the screen, however it goes.
 TEST_F(Activites345, TimersStopWhenTheScreenGoes) {
     for (int activite : {3, 4, 5}) {
-        Feuille4* ecran = LanceLecon(activite, 1);
+        Feuille4* ecran = LanceLeconLivree(activite, 1);
         ASSERT_NE(ecran, nullptr);
         ui::Horloge::Avance(1);
         ModuleCommun::FermeEcransLecon();
@@ -657,7 +652,7 @@ TEST_F(Activites345, TimersStopWhenTheScreenGoes) {
         ui::Horloge::Avance(5000);
     }
     // Quitting while a card cell blinks.
-    Feuille4* ecran = LanceLecon(5, 1);
+    Feuille4* ecran = LanceLeconLivree(5, 1);
     ui::Horloge::SurAttente([&] { Clique(ecran->Image5[0]); });
     Clique(ecran->Picture1[Image5(true)]);
     EXPECT_TRUE(ui::ProgrammeTermine());
@@ -669,7 +664,7 @@ TEST_F(Activites345, Screenshots) {
         for (int activite : {3, 4, 5}) {
             Recommence(echelle);
             Feuille4* ecran =
-                activite == 5 ? LanceLeconDe(5, PlusLonguePhraseLivree(), 114, 10) : LanceLecon(activite, 1);
+                activite == 5 ? LanceLeconDe(5, PlusLonguePhraseLivree(), 114, 10) : LanceLeconLivree(activite, 1);
             ASSERT_NE(ecran, nullptr);
             const QString nom = QStringLiteral("Feuille4-activite%1-%2").arg(activite).arg(echelle == 1 ? 640 : 1920);
             ui::Horloge::Avance(activite == 3 ? 700 : 1);
