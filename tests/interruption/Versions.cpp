@@ -59,10 +59,14 @@ const char* NomFichier(int fichier) {
     return noms[fichier];
 }
 
-Versions::Versions(const std::string& dossierDonnees)
+Versions::Versions(const std::string& dossierDonnees, const std::array<std::string, 2>& empreintes)
     : dossierDonnees_(dossierDonnees), lecons_(Lit(dossierDonnees + "activite.2QB")) {
-    empreintes_[1] = MotsDePasse::Empreinte("MAITRE1").value_or("");
-    empreintes_[2] = MotsDePasse::Empreinte("ECOLE:2").value_or("");
+    empreintes_[1] = empreintes[0];
+    empreintes_[2] = empreintes[1];
+}
+
+std::array<std::string, 2> Versions::Empreintes() {
+    return {MotsDePasse::Empreinte("MAITRE1").value_or(""), MotsDePasse::Empreinte("ECOLE:2").value_or("")};
 }
 
 std::string Versions::CheminEleve(int fichier) const {

@@ -3,6 +3,7 @@
 // that all differ: two pupil files, the settings, one lesson record and
 // the password file, in a copy of the data folder.
 
+#include <array>
 #include <string>
 
 namespace interruption {
@@ -13,8 +14,12 @@ const char* NomFichier(int fichier);
 
 class Versions {
 public:
-    // dossierDonnees: a copy of the shipped data folder, ending with "/".
-    explicit Versions(const std::string& dossierDonnees);
+    // dossierDonnees: the files' folder, ending with "/", holding the
+    // shipped lesson file of activity 2; empreintes: two password hashes.
+    Versions(const std::string& dossierDonnees, const std::array<std::string, 2>& empreintes);
+
+    // Two hashes to build the versions of the password file from (slow to make).
+    static std::array<std::string, 2> Empreintes();
 
     // Writes version `version` of the file with the program's own writer;
     // false when the writer failed.
