@@ -46,12 +46,14 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1, 2, 6 and 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+// Activities 1, 2, 6 to 9 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
 BENCHMARK(DuDispatcheurAuPremierItem)
     ->Args({1, 225})
     ->Args({2, 225})
     ->Args({6, 225})
     ->Args({7, 225})
+    ->Args({8, 225})
+    ->Args({9, 225})
     ->Args({1, 320})
     ->Unit(benchmark::kMillisecond);
 
