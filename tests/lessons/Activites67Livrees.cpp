@@ -22,23 +22,12 @@ using namespace test4;
 
 constexpr double kEchelle1920 = 2.25;
 
-class Activites67Livrees : public test::ProgrammeTest {
+class Activites67Livrees : public DonneesLivrees {
 protected:
-    void SetUp() override {
-        ProgrammeTest::SetUp();
-        donnees_ = std::make_unique<test::CopieDonnees>();
-        ModuleCommun::InitialiseSession();
-    }
-    void TearDown() override {
-        ProgrammeTest::TearDown();
-        donnees_.reset();
-    }
     void Prepare(double echelle) {
         PrepareFenetre(echelle);
         Etat().PoliceEcran = "Arial";
     }
-
-    std::unique_ptr<test::CopieDonnees> donnees_;
 };
 
 // The twelve items of a record, their width given.

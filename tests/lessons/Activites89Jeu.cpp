@@ -56,6 +56,15 @@ std::vector<std::string> MotsPresentes(const Feuille4& ecran) {
     return mots;
 }
 
+// The pupil writes every word right, box by box.
+void TapeMotsJustes(Feuille4& ecran) {
+    const std::vector<std::string> mots = MotsPresentes(ecran);
+    for (int j = 1; j <= ecran.NbZones; ++j) {
+        ecran.Text1[j]->clear();
+        test::Tape(ecran.Text1[j], mots[j - 1].c_str());
+    }
+}
+
 // ---------------------------------------------------------------- typing
 
 QLabel* Carre(Feuille4& ecran, const QString& lettre) {
@@ -507,11 +516,7 @@ TEST_F(Activites89, NinthPictureEndsTheLesson) {
         Etat().Note = 90;
         Feuille4* ecran = Charge();
         ASSERT_NE(ecran, nullptr);
-        const std::vector<std::string> mots = MotsPresentes(*ecran);
-        for (int j = 1; j <= ecran->NbZones; ++j) {
-            ecran->Text1[j]->setText(QString());
-            test::Tape(ecran->Text1[j], mots[j - 1].c_str());
-        }
+        TapeMotsJustes(*ecran);
         Clique(ecran->Image5[1]);
         EXPECT_EQ(Lecteur(), nullptr);
         ASSERT_NE(Felicitations(), nullptr);
@@ -524,8 +529,7 @@ TEST_F(Activites89, KeysAndClicksWaitWhileTheCardBlinks) {
     LeconActivite8();
     Feuille4* ecran = Charge();
     ASSERT_NE(ecran, nullptr);
-    const std::vector<std::string> mots = MotsPresentes(*ecran);
-    for (int j = 1; j <= 2; ++j) test::Tape(ecran->Text1[j], mots[j - 1].c_str());
+    TapeMotsJustes(*ecran);
     // During the blink of the new picture the pupil types and clicks a square.
     bool fait = false;
     ui::Horloge::SurAttente([&] {
@@ -561,9 +565,6 @@ TEST_F(Activites89, KeyStrokesSentToABoxAreDroppedWhenTheScreenGoes) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(zone.isNull());
     EXPECT_EQ(zone->cursorPosition(), 2);
-    // A Continue asked with Enter just before the unload is not run either.
-    ui::Horloge::Avance(0);
-    EXPECT_EQ(Lecteur(), nullptr);
 }
 
 TEST_F(Activites89, ContinueAskedJustBeforeTheUnloadIsDropped) {
@@ -571,8 +572,7 @@ TEST_F(Activites89, ContinueAskedJustBeforeTheUnloadIsDropped) {
     LeconActivite8();
     Feuille4* ecran = Charge();
     ASSERT_NE(ecran, nullptr);
-    const std::vector<std::string> mots = MotsPresentes(*ecran);
-    for (int j = 1; j <= 2; ++j) test::Tape(ecran->Text1[j], mots[j - 1].c_str());
+    TapeMotsJustes(*ecran);
     QTest::keyClick(ecran->Text1[2], Qt::Key_Return);
     ui::Ecrans::Decharge("Feuille4");
     ui::Horloge::Avance(5000);

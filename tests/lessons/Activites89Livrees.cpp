@@ -21,17 +21,8 @@ using namespace test4;
 
 constexpr double kEchelle1920 = 2.25;
 
-class Activites89Livrees : public test::ProgrammeTest {
+class Activites89Livrees : public DonneesLivrees {
 protected:
-    void SetUp() override {
-        ProgrammeTest::SetUp();
-        donnees_ = std::make_unique<test::CopieDonnees>();
-        ModuleCommun::InitialiseSession();
-    }
-    void TearDown() override {
-        ProgrammeTest::TearDown();
-        donnees_.reset();
-    }
     // The player on an activity-9 lesson whose every item is `phrase`.
     Feuille4* Charge(double echelle, const std::string& phrase) {
         PrepareFenetre(echelle);
@@ -41,8 +32,6 @@ protected:
         MDI1::Instance().activateWindow();
         return ChargeLecteur();
     }
-
-    std::unique_ptr<test::CopieDonnees> donnees_;
 };
 
 // The sentences of every shipped lesson.

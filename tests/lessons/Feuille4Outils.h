@@ -4,11 +4,13 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichierLecons.h"
 #include "lessons/Feuille4.h"
@@ -89,6 +91,22 @@ inline Feuille4* LanceLecon(int activite, int lecon, const std::string& enregist
     ModuleCommun::LeconSuivante();
     return ui::Ecrans::Trouve<Feuille4>("Feuille4");
 }
+
+// The player's tests on a private copy of the shipped data folder.
+class DonneesLivrees : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        donnees_ = std::make_unique<test::CopieDonnees>();
+        ModuleCommun::InitialiseSession();
+    }
+    void TearDown() override {
+        ProgrammeTest::TearDown();
+        donnees_.reset();
+    }
+
+    std::unique_ptr<test::CopieDonnees> donnees_;
+};
 
 // The records of every shipped lesson of the activity (the data folder's).
 inline std::vector<std::string> LeconsLivrees(int activite) {

@@ -81,6 +81,27 @@ protected:
         test::Capture(Felicitations(), QStringLiteral("parcours-felicite%1").arg(activite));
     }
 
+    // A new pupil registers on the card with one activity from its lesson 1;
+    // its first lesson is loaded.
+    Feuille4* InscritAvecUneActivite(const char* prenom, const char* activite) {
+        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
+        EXPECT_NE(accueil, nullptr);
+        if (!accueil) return nullptr;
+        MDI1::Instance().activateWindow();
+        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
+        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), prenom);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
+        EXPECT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << activite;
+        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
+        ui::Horloge::Avance(1);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), activite);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
+        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
+        EXPECT_EQ(Etat().Activite, std::stoi(activite));
+        EXPECT_EQ(Etat().NumeroLecon, 1);
+        return Lecteur();
+    }
+
     // What the pupil file on disk holds.
     static EtatCommun FichierSurDisque(const std::string& chemin) {
         const EtatCommun sauve = Etat();
@@ -166,23 +187,9 @@ TEST_F(Parcours, ANewPupilWhoChoosesActivity6Or7AloneGetsItsFirstItemAndPlaysItW
         const char* prenom;
     };
     for (const Cas& c : {Cas{"6", "Jeanne"}, Cas{"7", "Paul"}}) {
-        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
-        ASSERT_NE(accueil, nullptr);
-        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
-        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), c.prenom);
-        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
-        ASSERT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << c.activite;
-        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
-        ui::Horloge::Avance(1);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), c.activite);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
-        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
-
-        Feuille4* ecran = Lecteur();
+        Feuille4* ecran = InscritAvecUneActivite(c.prenom, c.activite);
         ASSERT_NE(ecran, nullptr) << c.activite;
         const EtatCommun& e = Etat();
-        EXPECT_EQ(e.Activite, std::stoi(c.activite));
-        EXPECT_EQ(e.NumeroLecon, 1);
         EXPECT_EQ(ecran->Occupe, 0);
         if (e.Activite == 6) {
             // The first pair: its picture in the three boxes, its sentence in a row.
@@ -220,24 +227,9 @@ TEST_F(Parcours, ANewPupilWhoChoosesActivity8Or9AloneWritesItsFirstWords) {
         const char* prenom;
     };
     for (const Cas& c : {Cas{"8", "Lina"}, Cas{"9", "Hugo"}}) {
-        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
-        ASSERT_NE(accueil, nullptr);
-        MDI1::Instance().activateWindow();
-        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
-        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), c.prenom);
-        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
-        ASSERT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << c.activite;
-        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
-        ui::Horloge::Avance(1);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), c.activite);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
-        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
-
-        Feuille4* ecran = Lecteur();
+        Feuille4* ecran = InscritAvecUneActivite(c.prenom, c.activite);
         ASSERT_NE(ecran, nullptr) << c.activite;
         EtatCommun& e = Etat();
-        EXPECT_EQ(e.Activite, std::stoi(c.activite));
-        EXPECT_EQ(e.NumeroLecon, 1);
         EXPECT_EQ(ecran->Occupe, 0);
         ui::Horloge::Avance(0);
         // The pupil types where the caret blinks: the first box.
