@@ -37,30 +37,19 @@ QPointF PlaceDesign(const QWidget* controle) { return QPointF(controle->pos()) /
 
 const QColor kBleuFonce(0, 0, 192);
 
-// Activity 8: the first accent square; the board, the picture and the mixed
-// letters of word 1 and word 2.
+// Activity 8: the accent squares (the apostrophe's last); the board, the
+// picture and the mixed letters of word 1 and word 2.
 constexpr int kPremierCarre8 = 9;
+constexpr int kCarres8 = 11;
+constexpr int kTableau8 = 466;
 constexpr double kGaucheTableau8[3] = {0, 3, 317};
 constexpr double kGaucheDessin8[3] = {0, 42, 356};
 constexpr double kGaucheLettres8[3] = {0, 166, 480};
 // Activity 9: ten squares (the apostrophe is left out), seven words at most.
 constexpr int kPremierCarre9 = 31;
+constexpr int kCarres9 = 10;
 constexpr int kMotsMax9 = 7;
 constexpr int kZones9 = 8;
-
-// Label1 up to `derniere`, made like element 0.
-void AjouteEtiquettes(Feuille4& ecran, int derniere) {
-    const QLabel& modele = *ecran.Label1[0];
-    for (int i = static_cast<int>(ecran.Label1.size()); i <= derniere; ++i) {
-        auto* etiquette = ui::CreeElement<QLabel>(&ecran, "Label1", i);
-        etiquette->setFont(modele.font());
-        etiquette->setPalette(modele.palette());
-        etiquette->setAttribute(Qt::WA_TranslucentBackground);
-        etiquette->setMouseTracking(true);
-        etiquette->hide();
-        ecran.Label1.push_back(etiquette);
-    }
-}
 
 // Text1(1..derniere), made like element 0, 18 points of the display font.
 void AjouteZones(Feuille4& ecran, int derniere) {
@@ -83,7 +72,6 @@ void AjouteZones(Feuille4& ecran, int derniere) {
 // blue with white letters, in front of everything.
 void PoseCarres(Feuille4& ecran, int premier, int nombre, bool bordure,
                 const std::function<QPointF(int)>& place, QSizeF taille) {
-    AjouteEtiquettes(ecran, premier + nombre - 1);
     const QString lettres = ui::Q(ecran.LettresAccents);
     for (int n = 0; n < nombre; ++n) {
         QLabel* carre = ecran.Label1[U(premier + n)];
@@ -129,7 +117,7 @@ int HauteurZone(const QLineEdit& zone) { return zone.sizeHint().height(); }
 
 void Feuille4::ChargeActivite8() {
     EtatCommun& e = Etat();
-    AjouteEtiquettes(*this, 7);
+    AjouteEtiquettes(kPremierCarre8 + kCarres8 - 1);
     AjouteZones(*this, 2);
     const QFont police18 = ui::Police(e.PoliceEcran, 18, true);
 
@@ -139,7 +127,7 @@ void Feuille4::ChargeActivite8() {
     Label1[0]->move(ui::PixelsPosition(10), ui::PixelsPosition(52));
     Label1[0]->show();
 
-    ModuleCommun::PlaceImageDessins3(466);
+    ModuleCommun::PlaceImageDessins3(kTableau8);
     for (int j = 1; j <= 2; ++j) {
         ui::BoiteImage* tableau = Image1[U(j + 6)];
         tableau->DefinitPicture(MDI1::Instance().image2[2]->Picture());
@@ -164,7 +152,7 @@ void Feuille4::ChargeActivite8() {
         Image1[U(j + 2)]->CopieDe(*MDI1::Instance().image2[0]);
     }
 
-    PoseCarres(*this, kPremierCarre8, 11, true, [](int n) { return QPointF(45 * (n + kPremierCarre8) - 385, 385); },
+    PoseCarres(*this, kPremierCarre8, kCarres8, true, [](int n) { return QPointF(45 * (n + kPremierCarre8) - 385, 385); },
                QSizeF(24, 28));
 
     QLabel* indice = Label2[0];
@@ -244,10 +232,10 @@ void Feuille4::PresenteMot8(int j, const std::string& partieAffichee, int pointF
 // ---------------------------------------------------------------- activity 9
 
 void Feuille4::ChargeActivite9() {
-    AjouteEtiquettes(*this, LignesLecon::kDerniereEtiquette);
+    AjouteEtiquettes(kPremierCarre9 + kCarres9 - 1);
     AjouteZones(*this, kZones9);
     ui::PlacePixels(Image5[0], 584, 0, 49, 57);
-    PoseCarres(*this, kPremierCarre9, 10, false,
+    PoseCarres(*this, kPremierCarre9, kCarres9, false,
                [](int n) { return QPointF(450 + 25 * (n % 5), 1 + 28 * (n / 5)); }, QSizeF(23, 27));
     for (int j = 0; j <= kZones9; ++j) {
         ui::PlacePixels(Picture1[U(j)], 0, 0, 96, 91);
@@ -313,18 +301,12 @@ void Feuille4::CouleTexte9(int nbEtiquettes) {
         ui::CouleurTexte(etiquette, Qt::black);
         etiquette->show();
     }
-    const int trait = std::max(1, static_cast<int>(ui::ArrondiPair(3 * EchellePosition())));
     for (int j = 1; j <= NbZones; ++j) {
         const ZoneTexte& place = coulee.zones[U(j - 1)];
         const std::string& mot = e.MotsLecon[U(j)];
         ui::BoiteImage* dessin = Picture1[U(j)];
         ui::PlacePixels(dessin, place.dessin.x, place.dessin.y, 96, 91);
-        MetDessin(dessin, e.NumerosDessins[U(j)], false);
-        dessin->Dessine([&](QPainter& peintre) {
-            peintre.setPen(QPen(Qt::black, trait));
-            peintre.setBrush(Qt::NoBrush);
-            peintre.drawRect(QRectF(0, 0, ui::Pixels(1395), ui::Pixels(1320)));
-        });
+        MetDessin(dessin, e.NumerosDessins[U(j)], true, 1395, 1320);
         dessin->show();
 
         QLineEdit* zone = Text1[U(j)];
@@ -364,7 +346,7 @@ void Feuille4::CarreAccent(int index) {
     const int premier = Etat().Activite == 8 ? kPremierCarre8 : kPremierCarre9;
     const int lettre = index - premier;
     const QString lettres = ui::Q(LettresAccents);
-    const int nombre = Etat().Activite == 8 ? 11 : 10;
+    const int nombre = Etat().Activite == 8 ? kCarres8 : kCarres9;
     if (Occupe || lettre < 0 || lettre >= nombre || lettre >= lettres.size() || ZoneActive <= 0 ||
         ZoneActive >= static_cast<int>(Text1.size()))
         return;

@@ -313,6 +313,11 @@ void Feuille4::CreeElements() {
     Text1.push_back(zone);
 }
 
+void Feuille4::AjouteEtiquettes(int derniere) {
+    for (int i = static_cast<int>(Label1.size()); i <= derniere; ++i)
+        Label1.push_back(NouvelleEtiquette(this, "Label1", i, Label1[0]->font()));
+}
+
 void Feuille4::DisposeFiche() {
     const int epaisseur = Largeur(4);
     for (int i = 0; i <= 8; ++i) Image2[i]->raise();

@@ -149,6 +149,9 @@ private:
     void PrepareMenus();
     void BoutonsImages();
     void CreeElements();
+    // Label1 up to `derniere`, made like element 0 (for the activities that
+    // show many words).
+    void AjouteEtiquettes(int derniere);
     void DisposeFiche();
     void ChargeActivite();
 

@@ -158,11 +158,9 @@ Indice ConstruitIndice(int activite, const std::string& tape, const std::string&
         break;
     case GenreIndice::LettresMelangees: {
         std::string lettres = mot;
-        for (int fois = 0; fois < 10; ++fois) {
-            const int a = ReglesFeuille4::Tirage(longueur);
-            const int b = ReglesFeuille4::Tirage(longueur);
+        ReglesFeuille4::Melange(longueur, [&lettres](int a, int b) {
             std::swap(lettres[static_cast<std::size_t>(a - 1)], lettres[static_cast<std::size_t>(b - 1)]);
-        }
+        });
         indice.texte = corrige + "Voici les lettres de ce mot:  " + LettresSepareesParBlancs(lettres) + ".";
         break;
     }
