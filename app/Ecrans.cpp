@@ -6,6 +6,7 @@
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
 #include "records/messages.h"
+#include "records/resultat.h"
 #include "ui/EcranEnfant.h"
 
 // One line per screen: its name and how to make it.
@@ -15,5 +16,6 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("resultat", [] { return new resultat(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
 }
