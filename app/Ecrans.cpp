@@ -1,6 +1,8 @@
 #include "app/Ecrans.h"
 
 #include "admin/creerexercice.h"
+#include "admin/motpasrep.h"
+#include "admin/motpasse.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
@@ -17,5 +19,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
     ui::Ecrans::Enregistre("resultat", [] { return new resultat(); });
+    ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
+    ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
 }
