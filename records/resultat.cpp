@@ -80,14 +80,6 @@ void DemarreChoixGroupe() {
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QPushButton* CreeBouton(QWidget* parent, const QString& nom, const QString& texte) {
-    auto* bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(nom);
-    // Enter on a button that has the focus presses it.
-    bouton->setAutoDefault(true);
-    return bouton;
-}
-
 // The design font, made just small enough for the caption to fit the button.
 void AjustePolice(QPushButton* bouton, const QFont& police) {
     QFont ajustee = police;
@@ -173,11 +165,13 @@ void resultat::CreeControles() {
     Etiquette3->hide();
 
     for (int i = 0; i < kBoutons; ++i) {
-        QPushButton* bouton = CreeBouton(this, ui::NomIndice("Commande1", i), T(kBoutonsGestion[i].texte));
+        QPushButton* bouton = ui::CreeBouton(this, "Commande1", i, kBoutonsGestion[i].texte);
         connect(bouton, &QPushButton::clicked, this, [this, i] { Commande1_Click(i); });
         Commande1.push_back(bouton);
     }
-    Commande2 = CreeBouton(this, "Commande2", T("&Continuer"));
+    Commande2 = new QPushButton(T("&Continuer"), this);
+    Commande2->setObjectName("Commande2");
+    ui::FaceBouton(Commande2);
     Commande2->hide();
     Commande2->setEnabled(false);
     connect(Commande2, &QPushButton::clicked, this, [this] { Commande2_Click(); });
