@@ -68,7 +68,7 @@ void ImprimeQuaranteBilans(benchmark::State& etat) {
     for (auto _ : etat) bilan->Commande1_Click(5);
     if (QFileInfo(dossier.filePath("bilans.pdf")).size() == 0) etat.SkipWithError("nothing printed");
     ui::Imprimante::DefinitFichierPdf({});
-    ui::Ecrans::Retire("inscription");
+    EnregistreEcrans();
     test::RemetProgrammeAZero();
 }
 BENCHMARK(ImprimeQuaranteBilans)->Unit(benchmark::kMillisecond);

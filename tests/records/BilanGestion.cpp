@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         ui::Imprimante::DefinitFichierPdf({});
-        ui::Ecrans::Retire("inscription");
+        EnregistreEcrans();
         ProgrammeTest::TearDown();
     }
     static void Echelle(double echelle) {
