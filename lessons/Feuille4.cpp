@@ -646,7 +646,7 @@ void Feuille4::Timer1_Timer() {
 }
 
 void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur) {
-    if (dessinEcran_.size() != size()) resizeEvent(nullptr);
+    if (dessinEcran_.size() != size()) AgranditDessinEcran();
     {
         QPainter peintre(&dessinEcran_);
         peintre.setPen(QPen(couleur, Largeur(LargeurTrait), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -658,6 +658,7 @@ void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const 
 }
 
 void Feuille4::EffaceEcran() {
+    if (dessinEcran_.isNull()) return;
     dessinEcran_.fill(Qt::transparent);
     update();
 }
@@ -667,10 +668,14 @@ void Feuille4::paintEvent(QPaintEvent*) {
     if (!dessinEcran_.isNull()) peintre.drawImage(0, 0, dessinEcran_);
 }
 
-void Feuille4::resizeEvent(QResizeEvent* evenement) {
-    // The image of what is drawn on the screen itself comes with the first
-    // drawing: most activities draw nothing there.
-    if (dessinEcran_.size() == size() || (evenement && dessinEcran_.isNull())) return;
+// The drawing on the screen itself is made at the first stroke: most
+// activities draw none, and a whole screen of memory is slow to clear.
+void Feuille4::resizeEvent(QResizeEvent*) {
+    if (!dessinEcran_.isNull()) AgranditDessinEcran();
+}
+
+void Feuille4::AgranditDessinEcran() {
+    if (dessinEcran_.size() == size()) return;
     // What was drawn stays where it was when the screen grows.
     QImage nouveau(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     nouveau.fill(Qt::transparent);

@@ -21,6 +21,8 @@ constexpr Correspondance kTouches[] = {
     {Qt::Key_Return, kToucheEntree},
     {Qt::Key_Enter, kToucheEntree},
     {Qt::Key_Escape, kToucheEchap},
+    {Qt::Key_PageUp, kTouchePagePrecedente},
+    {Qt::Key_PageDown, kTouchePageSuivante},
     {Qt::Key_End, kToucheFin},
     {Qt::Key_Home, kToucheDebut},
     {Qt::Key_Left, kToucheGauche},
