@@ -70,12 +70,7 @@ QLabel* EtiquetteBlanche(QWidget* parent, const QString& nom, const QString& tex
 
 // The usual face of a button, greyed out while it is disabled.
 void FaceBouton(QPushButton* bouton) {
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    bouton->setPalette(palette);
+    ui::FaceBouton(bouton);
     // Enter on a button that has the focus presses it.
     bouton->setAutoDefault(true);
 }

@@ -1,6 +1,7 @@
 #include "ui/Controles.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace ui {
 
@@ -29,6 +30,31 @@ void CouleurTexte(QWidget* controle, const QColor& couleur) {
     palette.setColor(QPalette::Text, couleur);
     palette.setColor(QPalette::ButtonText, couleur);
     controle->setPalette(palette);
+}
+
+void FaceBouton(QPushButton* bouton) {
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    bouton->setPalette(palette);
+}
+
+TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
+                                          std::initializer_list<const char*> libelles,
+                                          const std::function<void(int)>& clic) {
+    TableauControles<QPushButton> boutons;
+    for (const char* libelle : libelles) {
+        const int indice = static_cast<int>(boutons.size());
+        auto* bouton = CreeElement<QPushButton>(parent, nom, indice);
+        bouton->setText(QString::fromUtf8(libelle));
+        bouton->setAutoDefault(false);
+        FaceBouton(bouton);
+        QObject::connect(bouton, &QPushButton::clicked, parent, [clic, indice] { clic(indice); });
+        boutons.push_back(bouton);
+    }
+    return boutons;
 }
 
 QColor CouleurRvb(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }

@@ -5,9 +5,12 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
+class QPushButton;
 
 namespace ui {
 
@@ -34,6 +37,16 @@ QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte = "
 // Background colour of a widget (and its own palette).
 void CouleurFond(QWidget* controle, const QColor& couleur);
 void CouleurTexte(QWidget* controle, const QColor& couleur);
+
+// The usual face of a button on a coloured screen (which its children would
+// otherwise take): light grey, black text, grey when disabled.
+void FaceBouton(QPushButton* bouton);
+
+// Buttons nom(0), nom(1)... with these captions (UTF-8) in the usual face,
+// Enter never pressing them; a click on element i calls clic(i).
+TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
+                                          std::initializer_list<const char*> libelles,
+                                          const std::function<void(int)>& clic);
 
 // Colour of the program's 0x00BBGGRR values.
 QColor CouleurRvb(unsigned int bgr);
