@@ -1,6 +1,7 @@
 #include "app/Ecrans.h"
 
 #include "admin/parametre.h"
+#include "admin/sequence.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
@@ -16,4 +17,5 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
     ui::Ecrans::Enregistre("parametre", [] { return new parametre(); });
+    ui::Ecrans::Enregistre("sequence", [] { return new sequence(); });
 }

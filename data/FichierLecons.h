@@ -1,6 +1,8 @@
 #pragma once
 // The lesson files of the nine activities and the lesson sequence.
 
+#include <string>
+
 namespace ModuleCommun {
 
 // Record mode (modeEnregistrement non-zero): reads lesson NumeroLecon of
@@ -9,5 +11,8 @@ namespace ModuleCommun {
 void LitLecon(int& modeEnregistrement, int& nombreLecons);
 // Reads the first line of the sequence file into LigneSequence.
 void LitSequence();
+// Replaces the sequence file with one line and its CR LF; CodeEtat 0 written,
+// 1 failed (the old file then stays as it was).
+void EcritSequence(const std::string& ligne);
 
 }  // namespace ModuleCommun
