@@ -6,6 +6,7 @@
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
+#include "records/document.h"
 #include "records/messages.h"
 #include "ui/EcranEnfant.h"
 
@@ -18,4 +19,5 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
     ui::Ecrans::Enregistre("parametre", [] { return new parametre(); });
     ui::Ecrans::Enregistre("sequence", [] { return new sequence(); });
+    ui::Ecrans::Enregistre("document", [] { return new document(); });
 }
