@@ -1,5 +1,6 @@
 #include "app/Ecrans.h"
 
+#include "admin/creerexercice.h"
 #include "admin/parametre.h"
 #include "admin/sequence.h"
 #include "lessons/Feuille4.h"
@@ -17,6 +18,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
     ui::Ecrans::Enregistre("parametre", [] { return new parametre(); });
     ui::Ecrans::Enregistre("sequence", [] { return new sequence(); });
     ui::Ecrans::Enregistre("document", [] { return new document(); });

@@ -12,6 +12,7 @@
 #include "app/ModuleCommun.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Echelle.h"
+#include "ui/EspaceTravail.h"
 #include "ui/Texte.h"
 
 namespace {
@@ -73,10 +74,7 @@ void MDI1::Detruit() {
 MDI1::MDI1() {
     setObjectName("MDI1");
     setWindowTitle("QUOBEL ");
-    zone_ = new QWidget(this);
-    zone_->setObjectName("zone");
-    zone_->setBackgroundRole(QPalette::Dark);
-    zone_->setAutoFillBackground(true);
+    zone_ = new ui::EspaceTravail(this);
     setCentralWidget(zone_);
     ui::Ecrans::DefinitZone(zone_);
     CreeMenus();

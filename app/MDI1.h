@@ -26,6 +26,11 @@ public:
     void bilan_Click();
     void aide_Click();
     void infor_Click(int index);
+    // "&Gestionnaire" item index (6 is opening the lesson-content submenu)
+    // and lesson-content item index: save and forget the pupil, then the
+    // access check opens the tool.
+    void gestion_Click(int index);
+    void tache_Click(int index);
 
     // Shows the window maximised, as loading a child into it does.
     void Montre();

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "commun/EtatCommun.h"
+#include "app/AccesGestion.h"
 #include "app/MDI1.h"
 #include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
+#include "app/ReglesAcces.h"
 #include "commun/Texte1252.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Messages.h"
@@ -114,6 +116,12 @@ void EcritEleveIdentifie() {
     if (EleveAEcrire()) ModuleCommun::EcritFichierEleve(Etat().CheminFichierEleve);
 }
 
+// The level of the password item and of the guide.
+int NiveauSelonMotsDePasse() {
+    const EtatCommun& e = Etat();
+    return ReglesAcces::NiveauSelonMotsDePasse(!e.MotPasseEnseignant.empty(), !e.MotPasseGestionnaire.empty());
+}
+
 // A menu of the bar without items acts when it is clicked: Qt opens its
 // empty popup, which is closed again before the handler runs, so that the
 // handler's boxes do not compete with a popup.
@@ -150,7 +158,7 @@ std::string TexteEditeur() {
     return texte;
 }
 
-void MenuGestionnaire(int index) {
+void MDI1::gestion_Click(int index) {
     EtatCommun& e = Etat();
     if (e.BilanOuvert) {
         ui::Ecrans::Decharge("resultat");
@@ -161,12 +169,18 @@ void MenuGestionnaire(int index) {
     ModuleCommun::RemiseAZeroLecon();
     ModuleCommun::InitialiseSession();
     if (index == 4 || index == 6) return;  // the separator; the submenu's title
-    // The access check and the opening of the tool follow here.
+    e.ModeGestion = index;
+    e.NiveauRequis = index == ReglesAcces::kMotPasse
+                         ? NiveauSelonMotsDePasse()
+                         : ReglesAcces::NiveauPosition(e.AccesMenus, ReglesAcces::PositionGestion(index));
+    ModuleCommun::DemandeOutilGestion(index);
 }
 
-void MenuGuide() {
-    EcritEleveIdentifie();
-    ModuleCommun::RemiseAZeroLecon();
+void MDI1::tache_Click(int index) {
+    EtatCommun& e = Etat();
+    e.ModeGestion = ReglesAcces::kPremiereTache + index;
+    e.NiveauRequis = ReglesAcces::NiveauPosition(e.AccesMenus, ReglesAcces::kPositionTaches);
+    ModuleCommun::DemandeOutilGestion(index);
 }
 
 void MDI1::quitter_Click(int index) {
@@ -213,7 +227,11 @@ void MDI1::aide_Click() {
 
 void MDI1::infor_Click(int index) {
     if (index == 1) {
-        MenuGuide();
+        EcritEleveIdentifie();
+        ModuleCommun::RemiseAZeroLecon();
+        Etat().ModeGestion = ReglesAcces::kGuide;
+        Etat().NiveauRequis = NiveauSelonMotsDePasse();
+        ModuleCommun::DemandeGuide();
         return;
     }
     ui::BoiteMessage(TexteEditeur(), ui::Boutons::Ok, ui::Icone::Aucune, Cp1252("Éditeur"));
@@ -238,10 +256,12 @@ void BrancheMenusMDI1(MDI1& fenetre) {
         QObject::connect(fenetre.infor[i], &QAction::triggered, &fenetre, [&fenetre, i] { fenetre.infor_Click(i); });
     for (int i = 0; i < static_cast<int>(fenetre.gestion.size()); ++i) {
         if (i == 4 || i == 6) continue;  // the separator; the submenu opens below
-        QObject::connect(fenetre.gestion[i], &QAction::triggered, &fenetre, [i] { MenuGestionnaire(i); });
+        QObject::connect(fenetre.gestion[i], &QAction::triggered, &fenetre, [&fenetre, i] { fenetre.gestion_Click(i); });
     }
     // Opening the lesson-content submenu saves and forgets the pupil first.
-    QObject::connect(fenetre.sousMenuTaches, &QMenu::aboutToShow, &fenetre, [] { MenuGestionnaire(6); });
+    QObject::connect(fenetre.sousMenuTaches, &QMenu::aboutToShow, &fenetre, [&fenetre] { fenetre.gestion_Click(6); });
+    for (int i = 0; i < static_cast<int>(fenetre.tache.size()); ++i)
+        QObject::connect(fenetre.tache[i], &QAction::triggered, &fenetre, [&fenetre, i] { fenetre.tache_Click(i); });
     BrancheMenuSansItem(fenetre.bilan, &MDI1::bilan_Click, fenetre);
     BrancheMenuSansItem(fenetre.aide, &MDI1::aide_Click, fenetre);
 }

@@ -14,8 +14,3 @@ std::string TexteAide(int ecranCourant, int activite);
 
 // The lines of the publisher box.
 std::string TexteEditeur();
-
-// A "&Gestionnaire" item and the "&Guide" item: save and forget the pupil
-// before the access check opens the tool.
-void MenuGestionnaire(int index);
-void MenuGuide();

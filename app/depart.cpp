@@ -201,9 +201,7 @@ void depart::Ferme() {
 void depart::resizeEvent(QResizeEvent*) {
     // On a display wider than the design, the design area is centred and the
     // picture covers the whole window.
-    QRect zone = ui::RectTwips(0, 0, 9600, 7200);
-    zone.moveLeft(std::max(0, (width() - zone.width()) / 2));
-    zoneDessin_->setGeometry(zone);
+    zoneDessin_->setGeometry(ui::ZoneCentree(size()));
     Dessin1->setGeometry(ui::RectTwips(-100, -100, 9900, 7300).united(rect()));
     QSvgRenderer dessin(QStringLiteral(":/app/depart.svg"));
     QImage image(Dessin1->size(), QImage::Format_RGB32);

@@ -12,23 +12,15 @@
 #include "data/Chargement.h"
 #include "lessons/Feuille4.h"
 #include "lessons/PlanLecons.h"
+#include "bench/support/Programme.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 
 namespace {
 
 void Prepare(double echelle) {
-    test::RemetProgrammeAZero();
-    ModuleCommun::InitialiseSession();
-    std::string enDefaut;
-    ModuleCommun::ChargeBanquesDessins();
-    ModuleCommun::ChargeDictionnaires(enDefaut);
-    EtatCommun& e = Etat();
-    e.FacteurPolice = 1;
-    e.EchelleTaille = echelle;
-    e.EchellePosition = echelle;
-    e.DelaiExposition = 3;
-    MDI1::Instance().Montre();
+    bench::PrepareProgramme(echelle);
+    Etat().DelaiExposition = 3;
 }
 
 void DuDispatcheurAuPremierItem(benchmark::State& etat) {

@@ -123,7 +123,7 @@ void Feuille4::Form_Load() {
 void Feuille4::Form_Unload() { Timer1->setEnabled(false); }
 
 void Feuille4::MiseAEchelle() {
-    ui::PlacePixels(this, 0, 0, kLargeur, kHauteur);
+    PlaceDansZone(ui::RectPixels(0, 0, kLargeur, kHauteur));
     setFont(ui::Police("Arial", 12, true));
     ui::CouleurFond(this, Fond());
 

@@ -96,7 +96,7 @@ void messages::Form_Load() {
     const double echelle = Etat().EchelleTaille > 0 ? Etat().EchelleTaille : 1.0;
     const double hauteurLigne = QFontMetrics(police).height() * ui::kTwipsParPixelDesign / echelle;
     const Panneau panneau = Compose(hauteurLigne);
-    setGeometry(ui::RectTwips(100, 100, panneau.largeur, panneau.hauteur));
+    PlaceDansZone(ui::RectTwips(100, 100, panneau.largeur, panneau.hauteur));
     Dessin->setGeometry(1, 1, width() - 2, height() - 2);
     Dessin->Cls();
     Dessine(panneau);

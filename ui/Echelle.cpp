@@ -62,6 +62,13 @@ void PlaceTwips(QWidget* controle, double gauche, double haut, double largeur, d
     controle->setGeometry(RectTwips(gauche, haut, largeur, hauteur));
 }
 
+QRect ZoneCentree(const QSize& espace) {
+    const QRect zone = RectTwips(0, 0, 9600, 7200);
+    const int gauche = std::max(0, (espace.width() - zone.width()) / 2);
+    const int haut = std::max(0, (espace.height() - zone.height()) / 2);
+    return zone.translated(gauche, haut);
+}
+
 int PixelsPosition(double pixelsDesign) {
     return static_cast<int>(ArrondiPair(pixelsDesign * Echelle(Etat().EchellePosition)));
 }

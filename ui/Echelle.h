@@ -27,6 +27,10 @@ int Pixels(double twips);
 QRect RectTwips(double gauche, double haut, double largeur, double hauteur);
 void PlaceTwips(QWidget* controle, double gauche, double haut, double largeur, double hauteur);
 
+// The 640 x 480 design (9600 x 7200 twips) at the layout scale, centred in
+// a space of that size; at the space's left or top where it is smaller.
+QRect ZoneCentree(const QSize& espace);
+
 // Design pixels, times EchellePosition, as device pixels.
 int PixelsPosition(double pixelsDesign);
 QRect RectPixels(double x, double y, double largeur, double hauteur);

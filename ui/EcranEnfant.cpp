@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ui/Echelle.h"
+#include "ui/EspaceTravail.h"
 
 namespace ui {
 
@@ -50,9 +51,9 @@ EcranEnfant::EcranEnfant(const std::string& nom, double largeurTwips, double hau
     PlaceEnHautAGauche();
 }
 
-void EcranEnfant::PlaceEnHautAGauche() {
-    setGeometry(0, 0, Pixels(largeurTwips_), Pixels(hauteurTwips_));
-}
+void EcranEnfant::PlaceEnHautAGauche() { PlaceDansZone(QRect(0, 0, Pixels(largeurTwips_), Pixels(hauteurTwips_))); }
+
+void EcranEnfant::PlaceDansZone(const QRect& rect) { setGeometry(rect.translated(Ecrans::ZoneDessin().topLeft())); }
 
 void EcranEnfant::mousePressEvent(QMouseEvent* evenement) { emit Form_MouseDown(evenement); }
 
@@ -67,11 +68,27 @@ void EcranEnfant::closeEvent(QCloseEvent* evenement) {
     Detruit(this);
 }
 
+bool EcranEnfant::event(QEvent* evenement) {
+    const bool traite = QWidget::event(evenement);
+    switch (evenement->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::PaletteChange:
+        if (Mosaiquable()) Ecrans::ColoreZone();
+        break;
+    default:
+        break;
+    }
+    return traite;
+}
+
 namespace Ecrans {
 
 void Enregistre(const std::string& nom, Fabrique fabrique) { LeRegistre().fabriques[nom] = std::move(fabrique); }
 
 bool Existe(const std::string& nom) { return LeRegistre().fabriques.count(nom) > 0; }
+
+void Retire(const std::string& nom) { LeRegistre().fabriques.erase(nom); }
 
 void DefinitZone(QWidget* zone) { LeRegistre().zone = zone; }
 
@@ -119,16 +136,36 @@ std::vector<EcranEnfant*> Charges() {
     return liste;
 }
 
+QRect ZoneDessin() {
+    const QWidget* zone = Zone();
+    return ZoneCentree(zone ? zone->size() : QSize());
+}
+
 void Mosaique() {
-    QWidget* zone = Zone();
-    if (!zone) return;
-    // Screens are designed for the whole workspace: sharing it in bands would
-    // cut them, and the one being left is unloaded right after the tiling.
+    if (!Zone()) return;
+    // Screens are designed for the whole design area: sharing it in bands
+    // would cut them, and the one being left is unloaded right after the tiling.
     for (EcranEnfant* ecran : Charges()) {
         if (!ecran->isVisible()) continue;
-        if (ecran->Mosaiquable()) ecran->setGeometry(zone->rect());
+        if (ecran->Mosaiquable()) ecran->setGeometry(ZoneDessin());
         ecran->raise();
     }
+    ColoreZone();
+}
+
+void ColoreZone() {
+    auto* espace = qobject_cast<EspaceTravail*>(Zone());
+    if (!espace) return;
+    QColor fond;
+    // The newest tiled screen on show is the one in front.
+    for (EcranEnfant* ecran : Charges())
+        if (ecran->Mosaiquable() && !ecran->isHidden()) fond = ecran->palette().color(ecran->backgroundRole());
+    espace->DefinitFond(fond);
+}
+
+void SuitZoneDessin(const QSize& ancienneTaille) {
+    const QPoint decalage = ZoneDessin().topLeft() - ZoneCentree(ancienneTaille.expandedTo(QSize(0, 0))).topLeft();
+    for (EcranEnfant* ecran : Charges()) ecran->move(ecran->pos() + decalage);
 }
 
 }  // namespace Ecrans

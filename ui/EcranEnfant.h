@@ -25,8 +25,12 @@ public:
     // Runs when the screen is unloaded by the program or the user.
     virtual void Form_Unload() {}
 
-    // Moves the screen to (0, 0) with its design size at the layout scale.
+    // Moves the screen to the top left of the design area with its design
+    // size at the layout scale.
     void PlaceEnHautAGauche();
+    // Places the screen at a rectangle of device pixels measured from the
+    // top left of the design area.
+    void PlaceDansZone(const QRect& rect);
 
     // Whether tiling gives the screen the workspace (a floating panel keeps
     // the place its load gave it).
@@ -41,6 +45,9 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    // A screen shown, hidden or given another colour may change the
+    // workspace's colour.
+    bool event(QEvent* evenement) override;
 
 private:
     std::string nom_;
@@ -56,6 +63,8 @@ using Fabrique = std::function<EcranEnfant*()>;
 // Makes a screen loadable by its name.
 void Enregistre(const std::string& nom, Fabrique fabrique);
 bool Existe(const std::string& nom);
+// Makes the name unknown again (a test's way to run without a screen).
+void Retire(const std::string& nom);
 
 // Where the children live (the main window's workspace); null = top level.
 void DefinitZone(QWidget* zone);
@@ -74,9 +83,20 @@ void Decharge(const std::string& nom);
 void DechargeTout();
 std::vector<EcranEnfant*> Charges();
 
+// The design area of the workspace: the 640 x 480 design at the layout
+// scale, centred in the workspace. Screens are placed from its top left.
+QRect ZoneDessin();
+
 // Tiles the children inside the workspace: every screen is laid out for
-// the whole workspace, the newest on top.
+// the whole design area, the newest on top.
 void Mosaique();
+
+// The workspace takes the background colour of the screen in front (its
+// own when no screen is on show).
+void ColoreZone();
+
+// The workspace has changed size: the screens follow the design area.
+void SuitZoneDessin(const QSize& ancienneTaille);
 
 }  // namespace Ecrans
 

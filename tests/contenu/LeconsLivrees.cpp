@@ -15,8 +15,10 @@
 #include "data/Chargement.h"
 #include "data/Dictionnaire.h"
 #include "data/FichierLecons.h"
-#include "lessons/PlanLecons.h"
+#include "data/Determinants.h"
 #include "data/ValidationLecons.h"
+#include "lessons/LignesLecon.h"
+#include "lessons/PlanLecons.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ ChercheDessin Cherche() {
     return [](const std::string& mot, int prefereCategorie) {
         EtatCommun& e = Etat();
         const int activite = e.Activite;
-        e.Activite = 0;  // the caller's preference holds
+        e.Activite = 9;  // an activity whose look-up keeps the preference
         e.MotsLecon[1] = mot;
         e.PrefereCategorie[1] = prefereCategorie;
         int nombreMots = 1;
@@ -131,14 +133,19 @@ TEST(LeconsLivrees, EveryLessonPassesTheRulesOfItsActivity) {
     }
 }
 
-// The drawing of each picture number, from the picture bank's manifest.
-std::map<int, std::string> DessinsDesNumeros() {
-    std::map<int, std::string> dessins;
+// What the picture bank's manifest says of a picture number.
+struct EntreeManifeste {
+    std::string fichier;  // its drawing
+    std::string mot;      // the word it illustrates (UTF-8)
+};
+
+std::map<int, EntreeManifeste> Manifeste() {
+    std::map<int, EntreeManifeste> dessins;
     std::istringstream lignes(LitFichier(Source("images/manifeste.tsv")));
     std::string numero, fichier, mot;
     while (std::getline(lignes, numero, '\t') && std::getline(lignes, fichier, '\t') && std::getline(lignes, mot))
         if (!numero.empty() && numero.find_first_not_of("0123456789") == std::string::npos)
-            dessins[std::stoi(numero)] = fichier;
+            dessins[std::stoi(numero)] = {fichier, mot};
     return dessins;
 }
 
@@ -154,7 +161,7 @@ std::string Nom(std::string item) {
 TEST(LeconsLivrees, WordsOfALessonShowDifferentDrawings) {
     ASSERT_TRUE(ChargeDictionnairesLivres());
     const ChercheDessin chercheDessin = Cherche();
-    const auto dessins = DessinsDesNumeros();
+    const auto dessins = Manifeste();
     for (int activite : {2, 3, 4, 8}) {
         const std::string fichier = FichierLecons(activite);
         const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
@@ -165,12 +172,126 @@ TEST(LeconsLivrees, WordsOfALessonShowDifferentDrawings) {
                 const std::string mot = Nom(item);
                 const auto dessin = dessins.find(chercheDessin(mot, -1));
                 ASSERT_NE(dessin, dessins.end()) << VersUtf8(mot);
-                const auto deja = vus.emplace(dessin->second, mot);
+                const auto deja = vus.emplace(dessin->second.fichier, mot);
                 EXPECT_TRUE(deja.second) << "activité " << activite << ", leçon " << lecon << " : "
                                          << VersUtf8(deja.first->second) << " et " << VersUtf8(mot);
             }
         }
     }
+}
+
+// The player cuts every line of activities 4, 5, 8 and 9 as the lesson
+// editor accepted it, and finds for each illustrated word its own picture.
+class LeconsDecoupees : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemetEtatAZero();
+        ASSERT_TRUE(ChargeDictionnairesLivres());
+        Etat().Determinants = TableDeterminants();
+    }
+    void TearDown() override { RemetEtatAZero(); }
+
+    // Words 1..n of the shared lists have different pictures; a word after
+    // its determiner shows its own drawing (the look-up prefers the noun).
+    // Without a determiner a homograph may show another sense: "coupe" as
+    // a distractor shows the scissors.
+    void VerifieDessins(int n, const std::string& ligne) {
+        const EtatCommun& e = Etat();
+        std::set<int> vus;
+        for (int i = 1; i <= n; ++i) {
+            const auto ii = static_cast<std::size_t>(i);
+            std::string mot = MinusculesCp1252(e.MotsLecon[ii]);
+            if (!mot.empty() && mot.back() == '.') mot.pop_back();
+            const auto dessin = manifeste_.find(e.NumerosDessins[ii]);
+            ASSERT_NE(dessin, manifeste_.end()) << VersUtf8(ligne) << " : " << VersUtf8(mot);
+            EXPECT_TRUE(vus.insert(e.NumerosDessins[ii]).second) << VersUtf8(ligne) << " : " << VersUtf8(mot);
+            if (e.PrefereCategorie[ii] == -1) {
+                EXPECT_EQ(dessin->second.mot, VersUtf8(mot)) << VersUtf8(ligne);
+            }
+        }
+    }
+
+    // Plays fn for each shipped lesson of the activity, its items split as
+    // the dispatcher splits them.
+    template <class Fn>
+    void PourChaqueLecon(int activite, Fn fn) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        const int nombre = CompteLecons(fichier, activite);
+        ASSERT_GT(nombre, 0);
+        for (int lecon = 1; lecon <= nombre; ++lecon) {
+            EtatCommun& e = Etat();
+            e.Activite = activite;
+            e.EnregistrementLu = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            ASSERT_TRUE(DecoupeEnregistrement()) << "activité " << activite << ", leçon " << lecon;
+            fn();
+        }
+    }
+
+    const std::map<int, EntreeManifeste> manifeste_ = Manifeste();
+};
+
+TEST_F(LeconsDecoupees, Activity4GroupsOfWords) {
+    PourChaqueLecon(4, [&] {
+        LignesLecon::DernierMotGroupe();
+        for (int i = 1; i <= 30; ++i) {
+            const std::string& item = Etat().ItemsLecon[static_cast<std::size_t>(i)];
+            EXPECT_EQ(Etat().MotsLecon[static_cast<std::size_t>(i)], Nom(item));
+            EXPECT_EQ(Etat().PrefereCategorie[static_cast<std::size_t>(i)], -1) << VersUtf8(item);
+        }
+        VerifieDessins(30, Etat().ItemsLecon[1]);
+    });
+}
+
+TEST_F(LeconsDecoupees, Activity5SentencesOneWordToFindAndItsDistractors) {
+    PourChaqueLecon(5, [&] {
+        for (int phrase = 1; phrase <= 10; ++phrase) {
+            const std::string ligne = Etat().ItemsLecon[static_cast<std::size_t>(phrase)];
+            LignesLecon::EtiquettesMots etiquettes;
+            const int n = LignesLecon::AnalyseTexte(ligne, LignesLecon::ModeAnalyse::Phrase, etiquettes);
+            EXPECT_GE(n, 5) << VersUtf8(ligne);
+            EXPECT_EQ(Etat().CodeEtat, 1) << VersUtf8(ligne);
+            EXPECT_GE(Etat().NumerosChoix[1], 0) << VersUtf8(ligne);
+            EXPECT_LE(Etat().NumerosChoix[1], etiquettes.derniere) << VersUtf8(ligne);
+            EXPECT_EQ(etiquettes.textes[static_cast<std::size_t>(etiquettes.derniere)].back(), '.');
+            VerifieDessins(n, ligne);
+        }
+    });
+}
+
+TEST_F(LeconsDecoupees, Activity8WordsToWrite) {
+    PourChaqueLecon(8, [&] {
+        for (int i = 1; i <= 30; ++i) {
+            const std::string item = Etat().ItemsLecon[static_cast<std::size_t>(i)];
+            std::string partie = item;
+            int point = 0;
+            LignesLecon::DecoupeMotAEcrire(1, partie, point);
+            EXPECT_EQ(Etat().MotsLecon[1], MinusculesCp1252(Nom(item)));
+            EXPECT_EQ(point, item.back() == '.' ? -1 : 0);
+            EXPECT_EQ(Etat().PrefereCategorie[1], -1) << VersUtf8(item);
+            int un = 1;
+            TrouveDessinsMots(un);
+            VerifieDessins(1, item);
+        }
+    });
+}
+
+TEST_F(LeconsDecoupees, Activity9TextsEveryWordInItsPlace) {
+    PourChaqueLecon(9, [&] {
+        for (int texte = 1; texte <= 10; ++texte) {
+            std::string ligne = Etat().ItemsLecon[static_cast<std::size_t>(texte)];
+            if (ligne.back() != '.') ligne += '.';
+            LignesLecon::EtiquettesMots etiquettes;
+            const int n = LignesLecon::AnalyseTexte(ligne, LignesLecon::ModeAnalyse::Texte, etiquettes);
+            EXPECT_GE(n, 1) << VersUtf8(ligne);
+            EXPECT_EQ(Etat().CodeEtat, 0);
+            for (int j = 1; j <= n; ++j) {
+                EXPECT_GE(Etat().NumerosChoix[static_cast<std::size_t>(j)], 0) << VersUtf8(ligne);
+                EXPECT_LE(Etat().NumerosChoix[static_cast<std::size_t>(j)], etiquettes.derniere) << VersUtf8(ligne);
+            }
+            VerifieDessins(n, ligne);
+        }
+    });
 }
 
 TEST(LeconsLivrees, SequenceGivesEveryLessonOnce) {

@@ -11,6 +11,7 @@
 #include "lessons/ReglesFeuille4.h"
 #include "tests/lessons/Feuille4Outils.h"
 #include "ui/Echelle.h"
+#include "ui/EspaceTravail.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ TEST_F(Feuille4Cadre, LoadLaysOutTheCardTheButtonsAndTheMenus) {
     EXPECT_EQ(ecran->objectName(), "Feuille4");
     EXPECT_NE(ecran->findChild<QWidget*>("Picture1(8)"), nullptr);
     EXPECT_NE(ecran->findChild<QWidget*>("Label1(11)"), nullptr);
+}
+
+TEST_F(Feuille4Cadre, ShowsInTheCentredDesignAreaFromItsFirstWait) {
+    PrepareFenetre(2.25);
+    MDI1& fenetre = MDI1::Instance();
+    fenetre.setWindowState(Qt::WindowNoState);
+    fenetre.setGeometry(0, 0, 1920, 1080);
+    QCoreApplication::processEvents();
+    LeconActivite2();
+    QPoint place;
+    QColor autour;
+    // The first word flashes while the player is still loading, before the tiling.
+    ui::Horloge::SurAttente([&] {
+        place = Lecteur()->pos();
+        autour = static_cast<ui::EspaceTravail*>(fenetre.zone())->Fond();
+    });
+    ASSERT_NE(ChargeLecteur(), nullptr);
+    EXPECT_EQ(place, QPoint((1920 - 1440) / 2, 0));
+    EXPECT_EQ(autour, QColor(0, 192, 192));
 }
 
 TEST_F(Feuille4Cadre, ResumedLessonShowsTheEarnedPicturesExceptInActivity3) {

@@ -142,14 +142,16 @@ TEST_F(Panneau, StandsAtTheTopLeftDisabledAndDrawnOnce) {
     Etat().AideMessages = 1;
     auto* panneau = ui::Ecrans::Charge("messages");
     ASSERT_NE(panneau, nullptr);
-    EXPECT_EQ(panneau->geometry(), ui::RectTwips(100, 100, 8500, 2950));
+    // Its place is measured from the design area's top left.
+    const QRect place = ui::RectTwips(100, 100, 8500, 2950).translated(ui::Ecrans::ZoneDessin().topLeft());
+    EXPECT_EQ(panneau->geometry(), place);
     EXPECT_FALSE(panneau->isEnabled());
     EXPECT_EQ(panneau->focusPolicy(), Qt::NoFocus);
     const QImage dessin = static_cast<messages*>(panneau)->Dessin->Image();
     // Loading it again while shown leaves it as it is, whatever is asked now.
     Etat().AideMessages = 2;
     EXPECT_EQ(ui::Ecrans::Charge("messages"), panneau);
-    EXPECT_EQ(panneau->geometry(), ui::RectTwips(100, 100, 8500, 2950));
+    EXPECT_EQ(panneau->geometry(), place);
     EXPECT_EQ(static_cast<messages*>(panneau)->Dessin->Image(), dessin);
     test::Capture(&MDI1::Instance(), QString("messages-1-echelle-%1").arg(Etat().EchelleTaille));
     ui::Ecrans::Decharge("messages");
@@ -164,7 +166,7 @@ TEST_F(Panneau, LaidOutAtTheLayoutScale) {
             Etat().SaisieActivites = "12";
             auto* panneau = ui::Ecrans::Charge("messages");
             ASSERT_NE(panneau, nullptr);
-            EXPECT_EQ(panneau->x(), ui::Pixels(100));
+            EXPECT_EQ(panneau->x(), ui::Ecrans::ZoneDessin().x() + ui::Pixels(100));
             EXPECT_EQ(panneau->width(), ui::Pixels(aide == 1 ? 8500 : 9400));
             test::Capture(panneau, QString("messages-%1-echelle-%2").arg(aide).arg(echelle));
             ui::Ecrans::Decharge("messages");

@@ -1,0 +1,76 @@
+#include "app/AccesGestion.h"
+
+#include "app/MDI1.h"
+#include "app/ReglesAcces.h"
+#include "commun/EtatCommun.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Messages.h"
+
+namespace ModuleCommun {
+
+namespace {
+
+// The prompt answers the pending request through OuvreOutilGestion; its box
+// takes the focus (the screen hands it on).
+void MontreInvite() {
+    if (ui::EcranEnfant* invite = ui::Ecrans::Charge("motpasrep")) {
+        invite->raise();
+        invite->setFocus();
+    }
+}
+
+void DesactiveMenus() {
+    MDI1& fenetre = MDI1::Instance();
+    for (QMenu* menu : {fenetre.bilan, fenetre.lecons, fenetre.quitte, fenetre.gestionnaire, fenetre.aide})
+        menu->setEnabled(false);
+    fenetre.infor[1]->setEnabled(false);
+}
+
+}  // namespace
+
+void OuvreOutilGestion(int& mode, int& origine) {
+    EtatCommun& e = Etat();
+    if (ReglesAcces::AccesRefuse(mode, e.NiveauRequis, e.NiveauAccorde)) {
+        ui::BoiteMessage("Mot de passe inexact", ui::Boutons::Ok, ui::Icone::Exclamation, e.TitreMessage);
+        return;
+    }
+    const int action = mode;
+    const ReglesAcces::Outil outil = ReglesAcces::OutilPour(action);
+    if (outil.ecran.empty() || !ui::Ecrans::Existe(outil.ecran)) return;
+
+    e.RangListe = 0;
+    DesactiveMenus();
+    // mode and origine may be the same variable: origine is read first.
+    const bool guideDuMenu = origine == ReglesAcces::kGuide;
+    origine = action;
+    mode = guideDuMenu ? ReglesAcces::kGuide : outil.mode;
+    e.EleveIdentifie = 0;
+    e.CheminFichierEleve.clear();
+    if (const int activite = ReglesAcces::ActiviteTache(action)) e.Activite = activite;
+
+    // The request is answered: a prompt still on show would answer it again.
+    ui::Ecrans::Decharge("motpasrep");
+    ui::Ecrans::Charge(outil.ecran);
+    ui::Ecrans::Mosaique();
+    ui::Ecrans::Decharge("Feuille1");
+}
+
+void DemandeOutilGestion(int origine) {
+    EtatCommun& e = Etat();
+    if (ReglesAcces::InviteNecessaire(e.NiveauRequis, e.NiveauAccorde)) {
+        MontreInvite();
+        return;
+    }
+    OuvreOutilGestion(e.ModeGestion, origine);
+}
+
+void DemandeGuide() {
+    EtatCommun& e = Etat();
+    if (ReglesAcces::InviteNecessaireGuide(e.NiveauRequis, e.NiveauAccorde)) {
+        MontreInvite();
+        return;
+    }
+    OuvreOutilGestion(e.ModeGestion, e.ModeGestion);
+}
+
+}  // namespace ModuleCommun
