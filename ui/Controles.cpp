@@ -49,7 +49,7 @@ TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
         const int indice = static_cast<int>(boutons.size());
         auto* bouton = CreeElement<QPushButton>(parent, nom, indice);
         bouton->setText(QString::fromUtf8(libelle));
-        bouton->setAutoDefault(false);
+        bouton->setAutoDefault(true);
         FaceBouton(bouton);
         QObject::connect(bouton, &QPushButton::clicked, parent, [clic, indice] { clic(indice); });
         boutons.push_back(bouton);

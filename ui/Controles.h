@@ -42,8 +42,9 @@ void CouleurTexte(QWidget* controle, const QColor& couleur);
 // otherwise take): light grey, black text, grey when disabled.
 void FaceBouton(QPushButton* bouton);
 
-// Buttons nom(0), nom(1)... with these captions (UTF-8) in the usual face,
-// Enter never pressing them; a click on element i calls clic(i).
+// Buttons nom(0), nom(1)... with these captions (UTF-8) in the usual face;
+// Enter presses the one that has the focus, none else. A click on element i
+// calls clic(i).
 TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
                                           std::initializer_list<const char*> libelles,
                                           const std::function<void(int)>& clic);

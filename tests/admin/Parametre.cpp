@@ -320,7 +320,7 @@ TEST_F(Parametre, CancelShowsTheStoredSettingsAgain) {
     EXPECT_EQ(Lit("defaut1"), "<absent>");
 }
 
-TEST_F(Parametre, EnterWalksTheGroupsThenStopsOnSave) {
+TEST_F(Parametre, EnterWalksTheGroupsThenStopsOnSaveWhichItPressesNext) {
     Stocke("/ecole/eleves/", 2, 0, 0, -1, -1);
     parametre* ecran = Ouvre();
     ASSERT_NE(ecran, nullptr);
@@ -338,6 +338,9 @@ TEST_F(Parametre, EnterWalksTheGroupsThenStopsOnSave) {
     EXPECT_TRUE(ecran->Commande1[0]->hasFocus());
     EXPECT_TRUE(ui::Ecrans::EstCharge("parametre")) << "Enter moves the focus, it does not save";
     EXPECT_EQ(Lit("defaut1"), "<absent>");
+    QTest::keyClick(ecran->Commande1[0], Qt::Key_Return);  // on the button, Enter saves
+    EXPECT_NE(Lit("defaut1"), "<absent>");
+    EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
 }
 
 TEST_F(Parametre, SettingsThatCannotBeWrittenAreSaidLostAndKeptForTheRun) {
