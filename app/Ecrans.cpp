@@ -1,6 +1,8 @@
 #include "app/Ecrans.h"
 
 #include "admin/creerexercice.h"
+#include "admin/motpasrep.h"
+#include "admin/motpasse.h"
 #include "admin/parametre.h"
 #include "admin/sequence.h"
 #include "lessons/Feuille4.h"
@@ -18,6 +20,8 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
+    ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
     ui::Ecrans::Enregistre("parametre", [] { return new parametre(); });
     ui::Ecrans::Enregistre("sequence", [] { return new sequence(); });

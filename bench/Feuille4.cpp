@@ -46,7 +46,13 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1 and 2, at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
-BENCHMARK(DuDispatcheurAuPremierItem)->Args({1, 225})->Args({2, 225})->Args({1, 320})->Unit(benchmark::kMillisecond);
+// Activities 1, 2, 6 and 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+BENCHMARK(DuDispatcheurAuPremierItem)
+    ->Args({1, 225})
+    ->Args({2, 225})
+    ->Args({6, 225})
+    ->Args({7, 225})
+    ->Args({1, 320})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,23 @@ QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte) {
     return etiquette;
 }
 
+void FaceBouton(QPushButton* bouton) {
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    bouton->setPalette(palette);
+    bouton->setAutoDefault(true);
+}
+
+QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const char* libelle) {
+    auto* bouton = new QPushButton(QString::fromUtf8(libelle), parent);
+    bouton->setObjectName(NomIndice(nom, indice));
+    FaceBouton(bouton);
+    return bouton;
+}
+
 void CouleurFond(QWidget* controle, const QColor& couleur) {
     QPalette palette = controle->palette();
     palette.setColor(QPalette::Window, couleur);
@@ -32,25 +49,13 @@ void CouleurTexte(QWidget* controle, const QColor& couleur) {
     controle->setPalette(palette);
 }
 
-void FaceBouton(QPushButton* bouton) {
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    bouton->setPalette(palette);
-}
-
 TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
                                           std::initializer_list<const char*> libelles,
                                           const std::function<void(int)>& clic) {
     TableauControles<QPushButton> boutons;
     for (const char* libelle : libelles) {
         const int indice = static_cast<int>(boutons.size());
-        auto* bouton = CreeElement<QPushButton>(parent, nom, indice);
-        bouton->setText(QString::fromUtf8(libelle));
-        bouton->setAutoDefault(true);
-        FaceBouton(bouton);
+        QPushButton* bouton = CreeBouton(parent, nom, indice, libelle);
         QObject::connect(bouton, &QPushButton::clicked, parent, [clic, indice] { clic(indice); });
         boutons.push_back(bouton);
     }

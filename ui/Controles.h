@@ -34,17 +34,18 @@ T* CreeElement(QWidget* parent, const QString& nom, int indice) {
 // moves (they are not the background's). texte is shown as it is (UTF-8).
 QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte = "");
 
+// The usual face of a button whatever its screen's colours, greyed out
+// while it is disabled; Enter on a button that has the focus presses it.
+void FaceBouton(QPushButton* bouton);
+// Button `nom(indice)` with that caption (UTF-8) and the usual face.
+QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const char* libelle);
+
 // Background colour of a widget (and its own palette).
 void CouleurFond(QWidget* controle, const QColor& couleur);
 void CouleurTexte(QWidget* controle, const QColor& couleur);
 
-// The usual face of a button on a coloured screen (which its children would
-// otherwise take): light grey, black text, grey when disabled.
-void FaceBouton(QPushButton* bouton);
-
-// Buttons nom(0), nom(1)... with these captions (UTF-8) in the usual face;
-// Enter presses the one that has the focus, none else. A click on element i
-// calls clic(i).
+// Buttons nom(0), nom(1)... with these captions (UTF-8) and the usual face;
+// a click on element i calls clic(i).
 TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
                                           std::initializer_list<const char*> libelles,
                                           const std::function<void(int)>& clic);

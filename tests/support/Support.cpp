@@ -11,6 +11,7 @@
 
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "lessons/PlanLecons.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"
@@ -28,6 +29,7 @@ void RemetProgrammeAZero() {
     ui::MessagesTest::Efface();
     ui::Horloge::ActiveHorlogeTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     ui::OublieFinProgramme();
+    ModuleCommun::RemplaceLecteurLecons({});
 }
 
 CopieDonnees::CopieDonnees(const QString& sousDossier)
@@ -51,6 +53,15 @@ CopieDonnees::~CopieDonnees() { QDir::setCurrent(ancien_); }
 std::string CopieDonnees::dossier() const { return QFile::encodeName(chemin_).toStdString() + "/"; }
 
 void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(chemin_).filePath(nom)); }
+
+void MontreFenetre(int largeur, int hauteur) {
+    MDI1& fenetre = MDI1::Instance();
+    fenetre.Montre();
+    fenetre.showNormal();
+    fenetre.setGeometry(0, 0, largeur, hauteur);
+    fenetre.activateWindow();
+    QApplication::processEvents();
+}
 
 void Tape(QWidget* controle, const char* utf8) {
     for (QChar c : QString::fromUtf8(utf8)) {

@@ -14,7 +14,7 @@ namespace test {
 QString DossierDonneesLivre();
 
 // Puts the whole program back to its start: state, screens, main window,
-// clock (at 10:00 on a school day), boxes, the end marker.
+// clock (at 10:00 on a school day), boxes, the end marker, the lesson reader.
 void RemetProgrammeAZero();
 
 // A private copy of the shipped data folder, made current while it lives;
@@ -40,6 +40,10 @@ protected:
     void SetUp() override { RemetProgrammeAZero(); }
     void TearDown() override { RemetProgrammeAZero(); }
 };
+
+// The main window shown with that size rather than maximised, active, with
+// its pending events handled (so that focus moves can be seen).
+void MontreFenetre(int largeur, int hauteur);
 
 // Types the text key by key as a pupil does (an accented letter comes with
 // its capital's key code), through the control's own key handlers.
