@@ -23,11 +23,7 @@ void Prepare() {
     EtatCommun& e = Etat();
     e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
     e.DossierEleves = e.DossierDonnees + "eleves/";
-    MDI1& fenetre = MDI1::Instance();
-    fenetre.Montre();
-    fenetre.showNormal();
-    fenetre.setGeometry(0, 0, 1920, 1080);
-    QApplication::processEvents();
+    test::MontreFenetre(1920, 1080);
 }
 
 void OuvreEcran(benchmark::State& etat, const char* nom) {

@@ -39,12 +39,7 @@ protected:
         ModuleCommun::CalculeEchelles(largeur, hauteur, 15);
         EtatCommun& e = Etat();
         e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
-        MDI1& fenetre = MDI1::Instance();
-        fenetre.Montre();
-        fenetre.showNormal();
-        fenetre.setGeometry(0, 0, largeur, hauteur);
-        fenetre.activateWindow();
-        QApplication::processEvents();
+        MontreFenetre(largeur, hauteur);
     }
 
     // Opens a tool as the dispatch does (action code in ModeGestion before it

@@ -206,14 +206,12 @@ TEST_F(Guide, QuitGoesBackToTheHomeScreen) {
 TEST_F(Guide, NothingIsCutOrOverlapsAtEitherScale) {
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
         ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
-        MDI1& fenetre = MDI1::Instance();
-        fenetre.showNormal();
-        fenetre.setGeometry(0, 0, taille.width(), taille.height());
+        test::MontreFenetre(taille.width(), taille.height());
         document* ecran = Ouvre();
         ASSERT_NE(ecran, nullptr);
         ui::Ecrans::Mosaique();
         test::VerifieDisposition(ecran);
-        test::Capture(&fenetre, QString("document-%1x%2").arg(taille.width()).arg(taille.height()));
+        test::Capture(&MDI1::Instance(), QString("document-%1x%2").arg(taille.width()).arg(taille.height()));
         ui::Ecrans::Decharge("document");
     }
 }
