@@ -6,9 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/Dessins.h"
-#include "app/MDI1.h"
 #include "commun/EtatCommun.h"
+#include "data/BanquesDessins.h"
 #include "data/Dictionnaire.h"
 #include "lessons/Feuille4.h"
 #include "lessons/LignesLecon.h"
@@ -47,17 +46,6 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 double LargeurDesign(int pixels) {
     const double echelle = Etat().EchellePosition > 0 ? Etat().EchellePosition : 1.0;
     return pixels / echelle;
-}
-
-// Word label `indice`, made with element 0's look.
-QLabel* NouvelleEtiquette(QWidget* parent, const QLabel& modele, int indice) {
-    auto* etiquette = ui::CreeElement<QLabel>(parent, "Label1", indice);
-    etiquette->setFont(modele.font());
-    etiquette->setPalette(modele.palette());
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
-    etiquette->setMouseTracking(true);
-    etiquette->hide();
-    return etiquette;
 }
 
 int LargeurTexte(QLabel* etiquette) { return etiquette->sizeHint().width(); }
@@ -201,11 +189,12 @@ void Feuille4::ClignoteCellule() {
 
 void Feuille4::ChargeActivite4() {
     EtatCommun& e = Etat();
-    ModuleCommun::PlaceImageDessins3(kFaceTableau4);
-    const QImage face = MDI1::Instance().image2[2]->Picture();
+    QImage face;
     for (int tableau = 1; tableau <= 2; ++tableau) {
         ui::BoiteImage* planche = Image1[tableau + 6];
         ui::PlacePixels(planche, GaucheTableau4(tableau), 64, 312, 215);
+        // Drawn once, at the boards' size, straight from the third bank.
+        if (face.isNull()) face = BanquesDessins::Dessin(3, kFaceTableau4, planche->size());
         planche->DefinitPicture(face);
         planche->show();
         Label1[tableau - 1]->setFont(ui::Police(e.PoliceEcran, kTailleTableauMax4, true));
@@ -334,7 +323,7 @@ void Feuille4::ClignoteTableau() {
 
 void Feuille4::ChargeActivite5() {
     EtatCommun& e = Etat();
-    for (int i = 12; i <= LignesLecon::kDerniereEtiquette; ++i) Label1.push_back(NouvelleEtiquette(this, *Label1[0], i));
+    AjouteEtiquettes(LignesLecon::kDerniereEtiquette);
     const QFont police = ui::Police(e.PoliceEcran, kTaillePhraseMax, true);
     for (QLabel* mot : Label1) mot->setFont(police);
     LargeurTrait = 7;

@@ -14,6 +14,8 @@ enum CodeTouche : int {
     kToucheTab = 9,
     kToucheEntree = 13,
     kToucheEchap = 27,
+    kTouchePagePrecedente = 33,
+    kTouchePageSuivante = 34,
     kToucheFin = 35,
     kToucheDebut = 36,
     kToucheGauche = 37,
@@ -27,5 +29,10 @@ enum CodeTouche : int {
 CodeTouche ToucheNommee(const QKeyEvent& evenement);
 // The same from Qt's key value alone (the tables of tests read it).
 CodeTouche ToucheNommee(int cleQt);
+
+// Sends strokes of a named key (press and release), `fois` times, to the
+// control that has the keyboard focus now, through the event queue: they
+// arrive once the handler that sends them is over. Nothing without a focus.
+void EnvoieToucheAuFocus(CodeTouche touche, int fois = 1);
 
 }  // namespace ui
