@@ -1,5 +1,6 @@
 // The sequence file: any bytes are read without fault; its first line,
-// without its end, becomes the sequence.
+// without its end, becomes the sequence; the sequence read is written
+// again and reads back the same.
 
 #include "commun/EtatCommun.h"
 #include "data/FichierLecons.h"
@@ -12,8 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     fuzz::Ecrit("sequence.qob", octets, taille);
     ModuleCommun::LitSequence();
     const std::string fichier(reinterpret_cast<const char*>(octets), taille);
-    fuzz::Exige(fichier.compare(0, e.LigneSequence.size(), e.LigneSequence) == 0 &&
-                    e.LigneSequence.find_first_of("\r\n") == std::string::npos,
+    const std::string sequence = e.LigneSequence;
+    fuzz::Exige(fichier.compare(0, sequence.size(), sequence) == 0 && sequence.find_first_of("\r\n") == std::string::npos,
                 "the sequence is the file's first line");
+
+    ModuleCommun::EcritSequence(sequence);
+    fuzz::Exige(e.CodeEtat == 0, "the sequence read is written again");
+    const std::string octetsEcrits = fuzz::Lit(fuzz::Dossier() + "sequence.qob");
+    ModuleCommun::LitSequence();
+    fuzz::Exige(e.LigneSequence == sequence, "the sequence written reads back the same");
+    ModuleCommun::EcritSequence(sequence);
+    fuzz::Exige(fuzz::Lit(fuzz::Dossier() + "sequence.qob") == octetsEcrits, "the sequence read back is written the same");
     return 0;
 }
