@@ -159,7 +159,11 @@ void felicite::MiseAEchelle() {
 
 // ---------------------------------------------------------------- going on
 
+void felicite::Form_Unload() { Minuterie1->setEnabled(false); }
+
 void felicite::FermeFelicite() {
+    // A click, a key and the last tick may each have asked for it.
+    if (ui::Ecrans::Trouve("felicite") != this) return;
     ui::Ecrans::Decharge("felicite");
     ModuleCommun::LeconSuivante();
 }
