@@ -15,6 +15,7 @@
 #include "lessons/ReglesFeuille4.h"
 #include "ui/Echelle.h"
 #include "ui/Texte.h"
+#include "ui/Touches.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ void Feuille4::Label1_MouseUp(int) {
 
 bool Feuille4::Text1_KeyDown(int, int touche) {
     if (Occupe) return true;
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Down) {
+    if (touche == ui::kToucheEntree || touche == ui::kToucheBas) {
         Differe([this] { Image5_MouseUp(1, -99); });
         return true;
     }
@@ -602,7 +603,7 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
         if (objet != Text1[i]) continue;
         switch (evenement->type()) {
         case QEvent::KeyPress:
-            return Text1_KeyDown(i, static_cast<QKeyEvent*>(evenement)->key());
+            return Text1_KeyDown(i, ui::ToucheNommee(*static_cast<QKeyEvent*>(evenement)));
         case QEvent::FocusIn:
             Text1_GotFocus(i);
             break;

@@ -96,7 +96,8 @@ public:
     void Image5_DblClick(int index);
     void Picture1_MouseUp(int index);
     void Label1_MouseUp(int index);
-    // True when the key is used up (discarded or acted on).
+    // touche: the named key (ui::ToucheNommee). True when the key is used
+    // up (discarded or acted on).
     bool Text1_KeyDown(int index, int touche);
     void Text1_GotFocus(int index);
     void Text1_LostFocus(int index);

@@ -116,8 +116,8 @@ bool FiltreCaractere(QLineEdit* boite, Identification::Saisie saisie, const QKey
     if (touche.matches(QKeySequence::Paste)) return true;
     const QString texte = touche.text();
     // Moves, Tab and Delete are the box's own.
-    const bool touchePropre = touche.key() == Qt::Key_Tab || touche.key() == Qt::Key_Backtab ||
-                              touche.key() == Qt::Key_Delete;
+    const ui::CodeTouche nommee = ui::ToucheNommee(touche);
+    const bool touchePropre = nommee == ui::kToucheTab || nommee == ui::kToucheSuppr;
     if (texte.isEmpty() || touchePropre) return false;
     const char32_t tape = texte.toUcs4().value(0);
     const char32_t admis = Identification::CaractereAdmis(saisie, boite->text().isEmpty(), tape);

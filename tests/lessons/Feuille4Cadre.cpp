@@ -230,6 +230,27 @@ TEST_F(Feuille4Cadre, KeysInAnAnswerBoxWaitWhileBusy) {
     EXPECT_EQ(zone->text(), "a");
 }
 
+TEST_F(Feuille4Cadre, AnswerBoxTypesPrintedCharactersAndGoesOnWithEnterOrDown) {
+    PrepareFenetre();
+    LeconEnCours(8, 1);
+    Feuille4* ecran = ChargeLecteur();
+    ASSERT_NE(ecran, nullptr);
+    QLineEdit* zone = ecran->Text1[0];
+    zone->show();
+    ecran->Occupe = 0;
+    // "(" and "&" carry the codes of Down and Up on a French keyboard.
+    test::Tape(zone, "(&");
+    ui::Horloge::Avance(0);
+    EXPECT_EQ(zone->text(), "(&");
+    EXPECT_EQ(ecran->Occupe, 0);
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Down}) {
+        ecran->Occupe = 0;
+        QTest::keyClick(zone, touche);
+        ui::Horloge::Avance(0);
+        EXPECT_EQ(ecran->Occupe, -1) << touche;  // the Continue button took over
+    }
+}
+
 TEST_F(Feuille4Cadre, ClickOnTheBackgroundClosesTheReport) {
     PrepareFenetre();
     LeconActivite1();
