@@ -21,8 +21,8 @@ void MontreInvite() {
 
 void DesactiveMenus() {
     MDI1& fenetre = MDI1::Instance();
-    for (QMenu* menu : {fenetre.bilan, fenetre.lecons, fenetre.quitte, fenetre.gestionnaire, fenetre.aide})
-        menu->setEnabled(false);
+    for (QMenu* menu : {fenetre.lecons, fenetre.quitte, fenetre.gestionnaire}) menu->setEnabled(false);
+    for (QAction* entree : {fenetre.bilan, fenetre.aide}) entree->setEnabled(false);
     fenetre.infor[1]->setEnabled(false);
 }
 

@@ -51,6 +51,13 @@ QMenu* Menu(QMenuBar* barre, const QString& nom, const QString& libelle) {
     menu->menuAction()->setObjectName(nom);
     return menu;
 }
+
+// An entry of the bar without items.
+QAction* Entree(QMenuBar* barre, const QString& nom, const QString& libelle) {
+    QAction* action = barre->addAction(libelle);
+    action->setObjectName(nom);
+    return action;
+}
 }  // namespace
 
 MDI1& MDI1::Instance() {
@@ -97,7 +104,7 @@ void MDI1::CreeMenus() {
         "Activité 9 : Écrire les mots illustrés"};
     for (int i = 0; i < 9; ++i) activite.push_back(Item(lecons, T("activité"), i, T(activites[i])));
 
-    bilan = Menu(barre, "bilan", T("&Bilan"));
+    bilan = Entree(barre, "bilan", T("&Bilan"));
 
     gestionnaire = Menu(barre, "gestionnaire", T("&Gestionnaire"));
     const char* outils[9] = {"&Inscrire des utilisateurs", "&Supprimer des inscriptions",
@@ -129,7 +136,7 @@ void MDI1::CreeMenus() {
     info = Menu(barre, "info", T("&Informations"));
     infor = {Item(info, "infor", 0, T("É&diteur")), Item(info, "infor", 1, T("&Guide"))};
 
-    aide = Menu(barre, "aide", T("&Aide"));
+    aide = Entree(barre, "aide", T("&Aide"));
     total = Menu(barre, "total", QString());
     total->menuAction()->setVisible(false);
 }

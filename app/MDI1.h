@@ -41,14 +41,16 @@ public:
     ui::TableauControles<QAction> quitter;
     QMenu* lecons = nullptr;
     ui::TableauControles<QAction> activite;
-    QMenu* bilan = nullptr;
+    // "&Bilan" and "&Aide" are plain entries of the bar: they act on a click
+    // or their shortcut only.
+    QAction* bilan = nullptr;
     QMenu* gestionnaire = nullptr;
     ui::TableauControles<QAction> gestion;
     QMenu* sousMenuTaches = nullptr;
     ui::TableauControles<QAction> tache;
     QMenu* info = nullptr;
     ui::TableauControles<QAction> infor;
-    QMenu* aide = nullptr;
+    QAction* aide = nullptr;
     QMenu* total = nullptr;
 
     // Hidden picture boxes: right mark, wrong mark, holding box, working box.

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,10 +26,32 @@ void EcranDisponible(const std::string& nom) {
         ui::Ecrans::Enregistre(nom, [nom] { return new ui::EcranEnfant(nom, 9600, 7200); });
 }
 
-// Clicks a menu of the bar the way the user does, and lets its handler run.
-void CliqueBarre(QMenu* menu) {
-    QMenuBar* barre = MDI1::Instance().menuBar();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+// The entry of the bar: a menu's own, or a plain action.
+QAction* Entree(QMenu* menu) { return menu->menuAction(); }
+[[maybe_unused]] QAction* Entree(QAction* action) { return action; }
+
+// Where an entry stands on the bar.
+template <class E>
+QPoint PlaceBarre(E* entree) {
+    return MDI1::Instance().menuBar()->actionGeometry(Entree(entree)).center();
+}
+
+// The mouse, with no button down, comes over a point of the bar; an open
+// menu has the mouse and passes the move on to the bar.
+void GlisseSur(QPoint pointBarre) {
+    QWidget* barre = MDI1::Instance().menuBar();
+    QWidget* cible = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : barre;
+    const QPointF global = barre->mapToGlobal(QPointF(pointBarre));
+    QMouseEvent mouvement(QEvent::MouseMove, cible->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(cible, &mouvement);
+    QCoreApplication::processEvents();
+}
+
+// Clicks an entry of the bar the way the user does, and lets its handler run.
+template <class E>
+void CliqueBarre(E* entree) {
+    QTest::mouseClick(MDI1::Instance().menuBar(), Qt::LeftButton, {}, PlaceBarre(entree));
     QCoreApplication::processEvents();
 }
 
@@ -208,6 +232,39 @@ TEST_F(Menus, DisabledMenusOfTheBarDoNothing) {
     MDI1::Instance().aide->setEnabled(false);
     CliqueBarre(MDI1::Instance().aide);
     EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(Menus, AideAndBilanActOnlyWhenClickedNotWhenTheMouseSlidesOntoThem) {
+    EcranDisponible("resultat");
+    MDI1& fenetre = MDI1::Instance();
+    Etat().EcranCourant = 1;
+    fenetre.bilan->setEnabled(true);
+    QMenuBar* barre = fenetre.menuBar();
+    for (QWidget* parcours : {static_cast<QWidget*>(fenetre.quitte), static_cast<QWidget*>(fenetre.info)}) {
+        // Another menu of the bar is open; the mouse slides along the bar.
+        QTest::mouseClick(barre, Qt::LeftButton, {}, PlaceBarre(static_cast<QMenu*>(parcours)));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(parcours->isVisible());
+        GlisseSur(PlaceBarre(fenetre.aide));
+        GlisseSur(PlaceBarre(fenetre.bilan));
+        EXPECT_TRUE(Boites().empty());
+        EXPECT_FALSE(ui::Ecrans::EstCharge("resultat"));
+        if (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+        QCoreApplication::processEvents();
+    }
+    CliqueBarre(fenetre.aide);
+    EXPECT_EQ(Boites().size(), 1u);
+    CliqueBarre(fenetre.bilan);
+    EXPECT_TRUE(ui::Ecrans::EstCharge("resultat"));
+    // Their shortcuts, Alt and the underlined letter.
+    ui::Ecrans::Decharge("resultat");
+    QApplication::setActiveWindow(&fenetre);
+    QTest::keyClick(&fenetre, Qt::Key_A, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Boites().size(), 2u);
+    QTest::keyClick(&fenetre, Qt::Key_B, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui::Ecrans::EstCharge("resultat"));
 }
 
 TEST_F(Menus, PublisherBoxNamesTheDistributorAndThePictures) {
