@@ -137,8 +137,13 @@ void MDI1::CreeMenus() {
     infor = {Item(info, "infor", 0, T("É&diteur")), Item(info, "infor", 1, T("&Guide"))};
 
     aide = Entree(barre, "aide", T("&Aide"));
-    total = Menu(barre, "total", QString());
-    total->menuAction()->setVisible(false);
+    // A corner widget: whatever the width of the bar, it keeps its place and
+    // its whole text, and the menus stand to its left.
+    total = new QLabel(barre);
+    total->setObjectName("total");
+    total->setContentsMargins(0, 0, barre->fontMetrics().averageCharWidth() * 2, 0);
+    barre->setCornerWidget(total, Qt::TopRightCorner);
+    total->hide();
 }
 
 void MDI1::CreeImagesCachees() {

@@ -2,6 +2,7 @@
 // The main window: the menu bar, the workspace where every working screen is
 // a child, and the hidden picture boxes the screens share.
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -51,7 +52,9 @@ public:
     QMenu* info = nullptr;
     ui::TableauControles<QAction> infor;
     QAction* aide = nullptr;
-    QMenu* total = nullptr;
+    // The lessons-done counter, at the right end of the menu bar (hidden
+    // while no lesson is done).
+    QLabel* total = nullptr;
 
     // Hidden picture boxes: right mark, wrong mark, holding box, working box.
     ui::TableauControles<ui::BoiteImage> image2;
