@@ -339,6 +339,14 @@ void Feuille1::Commande2_Click() {
     eleve[0]->setFocus();
 }
 
+void Feuille1::FicheNeuve() {
+    for (QLineEdit* boite : eleve) boite->clear();
+    // Set here as well: the focus may come back only once the box has let
+    // the window have it again.
+    Commande2->setEnabled(true);
+    Commande2_Click();
+}
+
 // --- The card's "&OK"
 
 void Feuille1::Commande1_Click() {
@@ -396,7 +404,7 @@ void Feuille1::ProposeInscription() {
         ui::BoiteMessage(Cp1252("Le fichier de cet utilisateur est abîmé."), ui::Boutons::Ok, ui::Icone::Exclamation,
                          e.TitreMessage);
         e.CodeEtat = 0;
-        eleve[0]->setFocus();
+        FicheNeuve();
         return;
     }
     if (e.SansInscription == -1) {

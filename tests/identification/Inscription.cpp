@@ -427,6 +427,12 @@ TEST_F(Inscription, ADamagedFileGivesItsMessage) {
     EXPECT_FALSE(Controle("Cadre2")->isVisible());
     EXPECT_TRUE(LeconsOuvertes().empty());
     EXPECT_EQ(Lignes(DossierGroupe("07") + "/JEAB8DUP.EGK").size(), 3);  // left as it was
+    // The card is fresh: empty, "&Corriger" usable, the next pupil types his group.
+    for (const char* nom : {"élève(0)", "élève(1)", "élève(2)"}) EXPECT_EQ(Boite(nom)->text(), "") << nom;
+    EXPECT_TRUE(Bouton("Commande2")->isEnabled());
+    EXPECT_FALSE(Bouton("Commande1")->isEnabled());
+    Tape(Boite("élève(0)"), "3");
+    EXPECT_EQ(Boite("élève(0)")->text(), "3");
 }
 
 TEST_F(Inscription, AFortyFirstPupilIsRefused) {
