@@ -98,9 +98,9 @@ void MDI1::CreeMenus() {
     lecons = Menu(barre, T("Leçons"), T("&Leçons"));
     const char* activites[9] = {
         "Activité 1: Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
-        "Activité 3 : Associer un dessin à un mot",  "Activité 4 : Associer un dessin à un mot",
+        "Activité 3 : Associer un mot à un dessin",  "Activité 4 : Associer un dessin à un mot",
         "Activité 5 : Trouver le mot qui manque",    "Activité 6 : Choisir la meilleure phrase",
-        "Activité 7 :Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
+        "Activité 7 : Ordonner les mots",            "Activité 8 : Trouver l'orthographe d'un mot",
         "Activité 9 : Écrire les mots illustrés"};
     for (int i = 0; i < 9; ++i) activite.push_back(Item(lecons, T("activité"), i, T(activites[i])));
 
@@ -127,8 +127,8 @@ void MDI1::CreeMenus() {
     }
     const char* taches[9] = {
         "Activité 1 : Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
-        "Activité 3 : Associer un dessin à un mot",   "Activité 4 : Associer un dessin à un mot",
-        "Activité 5 : Trouver le mot qui manque",     "Activité 6 : Choisir la meilleur phrase",
+        "Activité 3 : Associer un mot à un dessin",   "Activité 4 : Associer un dessin à un mot",
+        "Activité 5 : Trouver le mot qui manque",     "Activité 6 : Choisir la meilleure phrase",
         "Activité 7 : Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
         "Activité 9 : Écrire les mots illustrés"};
     for (int i = 0; i < 9; ++i) tache.push_back(Item(sousMenuTaches, T("tâche"), i, T(taches[i])));

@@ -29,7 +29,7 @@ const char* const kAccents = "Pour écrire une lettre accentuée, on peut clique
 
 std::string TexteAideFiche() {
     const std::string& fin = Etat().FinLigne;
-    return Cp1252("Remplir la fiche en indiquant d'abord") + fin + Cp1252("numéro d'un groupe entre 0 et 99.") + fin +
+    return Cp1252("Remplir la fiche en indiquant d'abord") + fin + Cp1252("le numéro d'un groupe entre 0 et 99.") + fin +
            fin + Cp1252("Écrire ensuite ton prénom et ton nom.") + fin + fin +
            Cp1252("Après chaque information, appuyer sur") + fin + "la touche TAB ou ENTER." + fin;
 }

@@ -437,7 +437,7 @@ void Feuille1::Commande5_GotFocus(int) {
 
 void Feuille1::AfficheQuestion() {
     const EtatCommun& e = Etat();
-    const std::string question = e.SansInscription == -1 ? Cp1252("Vérifie la fiche d'identication.")
+    const std::string question = e.SansInscription == -1 ? Cp1252("Vérifie la fiche d'identification.")
                                                          : std::string("Est-ce une NOUVELLE inscription?");
     Etiquette3[1]->setText(Affichable("Dans le groupe " + groupeTape_ + ",  personne ne s'appelle " + e.PrenomEleve +
                                       " " + e.NomEleve + "." + e.FinLigne + e.FinLigne + question));

@@ -181,7 +181,7 @@ TEST_F(Menus, AideShowsTheTextOfTheScreenInFront) {
         int paragraphes;
     };
     const Cas cas[] = {
-        {1, 0, "Remplir la fiche en indiquant d'abord\r\nnuméro d'un groupe entre 0 et 99.\r\n\r\nÉcrire ensuite",
+        {1, 0, "Remplir la fiche en indiquant d'abord\r\nle numéro d'un groupe entre 0 et 99.\r\n\r\nÉcrire ensuite",
          "appuyer sur\r\nla touche TAB ou ENTER.\r\n", 3},
         {4, 1, "Un bon lecteur indique au jeune le son cherché.", "la leçon est terminée.", 3},
         {4, 2, "Cet apprentissage permet", "la leçon est terminée.", 5},
@@ -224,6 +224,22 @@ TEST_F(Menus, AideShowsTheTextOfTheScreenInFront) {
         EXPECT_EQ(boite.titre, "Message");
         // The lesson grid's own help box is an information box.
         EXPECT_EQ(boite.icone, c.ecran == 3 ? ui::Icone::Information : ui::Icone::Exclamation);
+    }
+}
+
+TEST_F(Menus, EachActivityItemNamesItsActivity) {
+    const char* const noms[9] = {"Identifier un son dans un mot", "Découvrir le mot illustré",
+                                 "Associer un mot à un dessin",    "Associer un dessin à un mot",
+                                 "Trouver le mot qui manque",      "Choisir la meilleure phrase",
+                                 "Ordonner les mots",              "Trouver l'orthographe d'un mot",
+                                 "Écrire les mots illustrés"};
+    MDI1& fenetre = MDI1::Instance();
+    for (int i = 0; i < 9; ++i) {
+        const QString nom = QString::fromUtf8(noms[i]);
+        // The first lesson item keeps its own spacing before the colon.
+        const QString lecons = QString::fromUtf8(i == 0 ? "Activité %1: %2" : "Activité %1 : %2").arg(i + 1).arg(nom);
+        EXPECT_EQ(fenetre.activite[i]->text(), lecons);
+        EXPECT_EQ(fenetre.tache[i]->text(), QString::fromUtf8("Activité %1 : %2").arg(i + 1).arg(nom));
     }
 }
 

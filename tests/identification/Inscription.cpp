@@ -397,7 +397,7 @@ TEST_F(Inscription, WithoutSelfRegistrationNothingIsWritten) {
     EXPECT_FALSE(Bouton("Commande5(1)")->isVisibleTo(ecran_));
     EXPECT_EQ(Bouton("Commande5(0)")->text(), "&Continuer");
     EXPECT_EQ(Bouton("Commande5(0)")->x(), 1700 / 15);
-    EXPECT_TRUE(Controle<QLabel>("Etiquette3(1)")->text().endsWith(U("\n\nVérifie la fiche d'identication.")));
+    EXPECT_TRUE(Controle<QLabel>("Etiquette3(1)")->text().endsWith(U("\n\nVérifie la fiche d'identification.")));
     test::Capture(&MDI1::Instance(), "carte-inconnu-echelle-1");
     // O, the key of "&Oui", counts as "&Non" too.
     QTest::keyClick(Bouton("Commande5(0)"), Qt::Key_O);
