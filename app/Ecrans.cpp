@@ -1,5 +1,6 @@
 #include "app/Ecrans.h"
 
+#include "admin/creerexercice.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
@@ -14,4 +15,5 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
 }

@@ -1,4 +1,3 @@
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +6,7 @@
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
 #include "data/Determinants.h"
+#include "data/FichiersDonnees.h"
 #include "ui/Application.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Echelle.h"
@@ -49,7 +49,7 @@ int NombreLeconsFaites() {
 
 void InitialiseSession() {
     EtatCommun& e = Etat();
-    e.DossierDonnees = ui::VersCp1252(QDir::currentPath()) + "/";
+    e.DossierDonnees = DossierCourant();
     e.FinLigne = "\r\n";
     e.CouleurFond = 0x00C0C000;  // red 0, green 192, blue 192
     e.TitreMessage = "Message";

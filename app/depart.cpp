@@ -117,7 +117,7 @@ bool depart::Form_Load() {
 }
 
 void depart::Echoue(const std::string& chemin) {
-    ui::BoiteMessage(Cp1252("Le fichier «") + chemin + Cp1252("» est absent ou défectueux."), ui::Boutons::Ok,
+    ui::BoiteMessage(Cp1252("Le fichier «") + ui::TexteChemin(chemin) + Cp1252("» est absent ou défectueux."), ui::Boutons::Ok,
                      ui::Icone::Exclamation, Etat().TitreMessage);
     Minuterie1->setEnabled(false);
     ModuleCommun::QuitteLogiciel();

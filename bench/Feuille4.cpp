@@ -12,23 +12,15 @@
 #include "data/Chargement.h"
 #include "lessons/Feuille4.h"
 #include "lessons/PlanLecons.h"
+#include "bench/support/Programme.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 
 namespace {
 
 void Prepare(double echelle) {
-    test::RemetProgrammeAZero();
-    ModuleCommun::InitialiseSession();
-    std::string enDefaut;
-    ModuleCommun::ChargeBanquesDessins();
-    ModuleCommun::ChargeDictionnaires(enDefaut);
-    EtatCommun& e = Etat();
-    e.FacteurPolice = 1;
-    e.EchelleTaille = echelle;
-    e.EchellePosition = echelle;
-    e.DelaiExposition = 3;
-    MDI1::Instance().Montre();
+    bench::PrepareProgramme(echelle);
+    Etat().DelaiExposition = 3;
 }
 
 void DuDispatcheurAuPremierItem(benchmark::State& etat) {
@@ -54,7 +46,13 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1 and 2, at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
-BENCHMARK(DuDispatcheurAuPremierItem)->Args({1, 225})->Args({2, 225})->Args({1, 320})->Unit(benchmark::kMillisecond);
+// Activities 1, 2, 6 and 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+BENCHMARK(DuDispatcheurAuPremierItem)
+    ->Args({1, 225})
+    ->Args({2, 225})
+    ->Args({6, 225})
+    ->Args({7, 225})
+    ->Args({1, 320})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The one program-wide record of shared variables. Every screen and shared
 // procedure reads and writes its fields directly, on the user-interface thread.
-// Texts are single-byte Windows-1252; flags hold 0 for false, -1 or 1 for true.
+// Texts are single-byte Windows-1252; paths (the folders, the file paths and
+// the group's file list) are held as the file system spells them; flags hold 0
+// for false, -1 or 1 for true.
 
 #include <array>
 #include <cstdint>

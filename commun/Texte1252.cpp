@@ -61,3 +61,19 @@ std::string Cp1252(const std::string& utf8) {
     }
     return sortie;
 }
+
+char Minuscule1252(char octet) {
+    const auto c = static_cast<unsigned char>(octet);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char>(c + 32);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 16);
+    if (c == 0x9F) return static_cast<char>(0xFF);
+    return octet;
+}
+
+char Majuscule1252(char octet) {
+    const auto c = static_cast<unsigned char>(octet);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char>(c - 32);
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 16);
+    if (c == 0xFF) return static_cast<char>(0x9F);
+    return octet;
+}

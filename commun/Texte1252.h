@@ -16,3 +16,8 @@ std::string VersUtf8(const std::string& cp1252);
 // One Windows-1252 byte as a Unicode code point, and back (-1 when none).
 char32_t CodePoint1252(unsigned char octet);
 int Octet1252(char32_t codePoint);
+
+// The lower and the capital letter of one Windows-1252 byte (accented
+// letters included); a byte without one comes back as it is.
+char Minuscule1252(char octet);
+char Majuscule1252(char octet);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <map>
 
 namespace BanquesDessins {
 
@@ -123,6 +124,25 @@ QImage Dessin(int banque, int element, QSize taille) {
 QImage DessinDuNumero(int numero, QSize taille) {
     const Emplacement lieu = EmplacementDuNumero(numero);
     return lieu.banque == 0 ? QImage() : Dessin(lieu.banque, lieu.element, taille);
+}
+
+int PremierNumeroDuDessin(int numero) {
+    // Built once, from the drawings themselves: numbers whose pictures hold
+    // the same bytes show the same drawing.
+    static const std::map<int, int> premiers = [] {
+        std::map<QByteArray, int> numeroDuContenu;
+        std::map<int, int> table;
+        for (int n = 1; n <= NumeroPartenaire; ++n) {
+            const Emplacement lieu = EmplacementDuNumero(n);
+            if (lieu.banque == 0) continue;
+            QFile fichier(Ressource(lieu.banque, lieu.element));
+            if (!fichier.open(QIODevice::ReadOnly)) continue;
+            table[n] = numeroDuContenu.emplace(fichier.readAll(), n).first->second;
+        }
+        return table;
+    }();
+    const auto trouve = premiers.find(numero);
+    return trouve == premiers.end() ? numero : trouve->second;
 }
 
 void Banque::Oublie() {

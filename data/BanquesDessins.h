@@ -63,6 +63,11 @@ QImage Dessin(int banque, int element, QSize taille);
 // The same for a picture number.
 QImage DessinDuNumero(int numero, QSize taille);
 
+// Several numbers may show one drawing (synonyms): the first number whose
+// drawing is the same as that of `numero`; `numero` itself when it has no
+// picture.
+int PremierNumeroDuDessin(int numero);
+
 // Forgets every decoded picture (tests and benchmarks start cold with it).
 void Oublie();
 

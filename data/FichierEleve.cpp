@@ -62,6 +62,8 @@ PartieNom AnalyseNom(const std::string& nom, int& gardes) {
     return partie;
 }
 
+bool EstCapitaleOuChiffre(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
 char ChiffreCode(int valeur) { return static_cast<char>(valeur < 26 ? 'A' + valeur : '0' + (valeur - 26)); }
 
 std::string CodeSomme(int somme) { return {ChiffreCode(somme / 36), ChiffreCode(somme % 36)}; }
@@ -87,9 +89,22 @@ bool LitEntier(LecteurLignes& lecteur, int& champ) {
     return lecteur.Ligne(ligne) && LitEntier16(ligne, champ);
 }
 
-bool LitNombreSimple(LecteurLignes& lecteur, double& champ) {
+// The exposure delays a pupil file holds, in seconds; the reader and the
+// writer take any other value as the usual delay, so what is read can always
+// be written back.
+double DelaiExpositionValide(double delai) {
+    constexpr double kMinimum = 0;  // 0: the usual delay, chosen when the lesson starts
+    constexpr double kMaximum = 5;  // the longest the tortoise allows
+    constexpr double kUsuel = 3;
+    return delai >= kMinimum && delai <= kMaximum ? delai : kUsuel;
+}
+
+bool LitDelai(LecteurLignes& lecteur, double& champ) {
     std::string ligne;
-    return lecteur.Ligne(ligne) && ::LitSimple(ligne, champ);
+    double delai = 0;
+    if (!lecteur.Ligne(ligne) || !::LitSimple(ligne, delai)) return false;
+    champ = DelaiExpositionValide(delai);
+    return true;
 }
 
 bool LitResultats(LecteurLignes& lecteur) {
@@ -115,7 +130,7 @@ bool LitProgression(LecteurLignes& lecteur) {
     return LitEntier(lecteur, e.RangListe) && LitEntier(lecteur, e.Activite) && LitTexte(lecteur, e.ListeLecons) &&
            LitTexte(lecteur, e.ActivitesChoisies) && LitEntier(lecteur, e.RangItem) &&
            LitEntier(lecteur, e.ModeAnimation) && LitEntier(lecteur, e.Note) && LitEntier(lecteur, e.DessinsFiche) &&
-           LitNombreSimple(lecteur, e.DelaiExposition) && LitEntier(lecteur, e.LeconDepart) &&
+           LitDelai(lecteur, e.DelaiExposition) && LitEntier(lecteur, e.LeconDepart) &&
            LitEntier(lecteur, e.RepriseEleve) && LitLigneEntiere(lecteur, e.HistoriqueItems) &&
            LitResultats(lecteur) && LitReserves(lecteur);
 }
@@ -156,11 +171,11 @@ bool CreeDossierDisquette(const std::string& chemin) {
     return !erreur;
 }
 
-// The 34 lines; false when the delay cannot be written as a number.
-bool ContenuFichierEleve(std::string& contenu) {
+// The 34 lines.
+std::string ContenuFichierEleve() {
     const EtatCommun& e = Etat();
-    const double delai = std::nearbyint(e.DelaiExposition);  // a half goes to the even neighbour
-    if (!(std::fabs(delai) <= 1e15)) return false;
+    // A half goes to the even neighbour.
+    const double delai = std::nearbyint(DelaiExpositionValide(e.DelaiExposition));
     std::vector<std::string> lignes = {
         e.PrenomEleve,           e.NomEleve,          TexteNombre(e.RangListe),    TexteNombre(e.Activite),
         e.ListeLecons,           e.ActivitesChoisies, TexteNombre(e.RangItem),     TexteNombre(e.ModeAnimation),
@@ -169,9 +184,9 @@ bool ContenuFichierEleve(std::string& contenu) {
     for (int activite = 1; activite <= 10; ++activite) lignes.push_back(e.Resultats[activite]);
     for (int i = 0; i < 5; ++i) lignes.emplace_back();
     for (int i = 0; i < 5; ++i) lignes.push_back(TexteNombre(0));
-    contenu.clear();
+    std::string contenu;
     for (const std::string& ligne : lignes) contenu += ligne + "\r\n";
-    return true;
+    return contenu;
 }
 
 // ---- Deleting
@@ -198,13 +213,32 @@ bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif)
     std::vector<std::filesystem::path> trouves;
     std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
     for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
-        const std::string nom = Cp1252(entree->path().filename().string());
+        const std::string nom = entree->path().filename().string();
         std::error_code genre;
         if (!entree->is_directory(genre) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree->path());
     }
     bool reussi = !erreur && !trouves.empty();
     for (const auto& chemin : trouves) reussi = SupprimeUnFichier(chemin) && reussi;
     return reussi;
+}
+
+// ---- Group folders
+
+// A pupil file's write stopped before its rename leaves its temporary file;
+// the program runs alone, so any such file found is stale. Only the
+// program's own go: regular files named as a pupil file's temporary.
+void SupprimeTemporairesPerimes(const std::filesystem::path& dossier) {
+    std::error_code erreur;
+    std::vector<std::filesystem::path> perimes;
+    std::filesystem::directory_iterator entree(dossier, erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+        std::string nomFinal;
+        std::error_code genre;
+        if (NomTemporaire(entree->path().filename().string(), nomFinal) && NomFichierEleveValide(nomFinal) &&
+            entree->is_regular_file(genre) && !entree->is_symlink(genre))
+            perimes.push_back(entree->path());
+    }
+    for (const auto& chemin : perimes) std::filesystem::remove(chemin, erreur);
 }
 
 }  // namespace
@@ -221,6 +255,40 @@ void NomFichierEleve() {
     const PartieNom nom = AnalyseNom(e.NomEleve, gardes);
     e.CheminFichierEleve = e.DossierGroupe + prenom.debut + CodeSomme(prenom.somme) + nom.debut + "." +
                            CodeSomme(nom.somme) + static_cast<char>('A' + gardes % 26);
+}
+
+bool NomFichierEleveValide(const std::string& nom) {
+    // The parts of the first name and of the last name (0 to 3 characters
+    // each) around the first name's code, then the last name's code and the
+    // letter of the count.
+    const auto point = nom.find('.');
+    if (point == std::string::npos || point < 2 || point > 8 || nom.size() != point + 4) return false;
+    for (std::size_t i = 0; i < nom.size(); ++i)
+        if (i != point && !EstCapitaleOuChiffre(nom[i])) return false;
+    return nom.back() >= 'A' && nom.back() <= 'Z';
+}
+
+bool PrepareDossierGroupe(const std::string& dossierGroupe) {
+    namespace fs = std::filesystem;
+    if (dossierGroupe.empty()) return false;
+    const fs::path dossier = CheminSysteme(dossierGroupe.substr(0, dossierGroupe.size() - 1));
+    std::error_code erreur;
+    if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
+    const fs::file_status etat = fs::symlink_status(dossier, erreur);
+    if (!fs::exists(etat)) return fs::create_directory(dossier, erreur);
+    if (fs::is_directory(etat)) SupprimeTemporairesPerimes(dossier);
+    return fs::is_directory(dossier, erreur);
+}
+
+int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
+    std::error_code erreur;
+    int nombre = 0;
+    std::filesystem::directory_iterator entree(CheminSysteme(dossierGroupe), erreur);
+    for (; !erreur && entree != std::filesystem::directory_iterator() && nombre < limite; entree.increment(erreur)) {
+        std::error_code genre;
+        if (entree->is_regular_file(genre) && NomFichierEleveValide(entree->path().filename().string())) ++nombre;
+    }
+    return nombre;
 }
 
 void LitFichierEleve(const std::string& chemin, int nomsSeulement) {
@@ -260,8 +328,7 @@ bool EcritFichierEleveSansMessage(const std::string& chemin) {
         EnregistreLeconFinie();
     }
     e.CodeEtat = 0;
-    std::string contenu;
-    return ContenuFichierEleve(contenu) && RemplaceFichier(chemin, contenu);
+    return RemplaceFichier(chemin, ContenuFichierEleve());
 }
 
 void SupprimeFichier(const std::string& chemin) {

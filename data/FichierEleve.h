@@ -9,6 +9,16 @@ namespace ModuleCommun {
 std::string CheminDossierGroupe(int numeroGroupe);
 // Builds CheminFichierEleve from DossierGroupe and the two names.
 void NomFichierEleve();
+// Whether NomFichierEleve can make that file name: 2 to 8 capitals or digits,
+// a dot, two capitals or digits and a capital.
+bool NomFichierEleveValide(const std::string& nom);
+// Creates the group folder when it is missing (in an existing pupils' folder:
+// one level only) and removes the temporary files that pupil-file writes
+// stopped before their rename left in it; false when there is no folder to use.
+bool PrepareDossierGroupe(const std::string& dossierGroupe);
+// The pupil files of a group folder (names that NomFichierEleve can make);
+// counting stops at `limite`. A folder that cannot be listed counts 0.
+int CompteFichiersEleves(const std::string& dossierGroupe, int limite);
 // Reads a pupil file (only its two name lines when nomsSeulement is set);
 // CodeEtat 0 read, 1 cannot be opened, 2 damaged.
 void LitFichierEleve(const std::string& chemin, int nomsSeulement);

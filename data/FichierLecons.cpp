@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
 #include "data/TexteFichier.h"
+#include "data/ValidationLecons.h"
 
 namespace ModuleCommun {
 
 namespace {
 
-// Per activity 1 to 9: record length and items per lesson.
-constexpr int kLongueurs[10] = {0, 366, 150, 114, 456, 1146, 798, 1230, 456, 1146};
-constexpr int kNbItems[10] = {0, 30, 12, 12, 30, 10, 12, 12, 30, 10};
 constexpr int kLeconsMax = 99;
 constexpr int kLongueurDescription = 6;
 
@@ -61,16 +60,16 @@ void LitIndex(std::ifstream& fichier, int longueur, int& nombreLecons) {
 void LitLecon(int& modeEnregistrement, int& nombreLecons) {
     EtatCommun& e = Etat();
     for (int activite = 1; activite <= 9; ++activite) {
-        e.NumerosDessins[static_cast<std::size_t>(activite)] = kLongueurs[activite];
-        e.NumerosChoix[static_cast<std::size_t>(activite)] = kNbItems[activite];
+        e.NumerosDessins[static_cast<std::size_t>(activite)] = LongueurEnregistrementActivite(activite);
+        e.NumerosChoix[static_cast<std::size_t>(activite)] = NbItemsActivite(activite);
     }
     e.CodeEtat = 0;
     if (e.Activite < 1 || e.Activite > 9) {
         e.CodeEtat = 1;
         return;
     }
-    const int longueur = kLongueurs[e.Activite];
-    e.NbItems = kNbItems[e.Activite];
+    const int longueur = LongueurEnregistrementActivite(e.Activite);
+    e.NbItems = NbItemsActivite(e.Activite);
     const std::string chemin = CheminLecons(e.Activite);
     std::ifstream fichier;
     // The file comes with the program: it is tested, never created.
@@ -89,6 +88,27 @@ void LitLecon(int& modeEnregistrement, int& nombreLecons) {
     }
     e.PositionLecon = static_cast<std::int32_t>(e.NumeroLecon - 1) * longueur + 1;
     LitEnregistrement(fichier, e.PositionLecon, longueur, e.EnregistrementLu);
+}
+
+bool EcritLecon(int activite, int numeroLecon, const std::string& enregistrement) {
+    if (activite < 1 || activite > 9 || numeroLecon < 1 || numeroLecon > kLeconsMax) return false;
+    const auto longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+    if (enregistrement.size() != longueur) return false;
+    const std::string chemin = CheminLecons(activite);
+    if (!PeutOuvrir(chemin)) return false;
+    std::string contenu;
+    {
+        std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
+        std::ostringstream lu;
+        lu << fichier.rdbuf();
+        if (fichier.bad()) return false;
+        contenu = lu.str();
+    }
+    const std::size_t debut = static_cast<std::size_t>(numeroLecon - 1) * longueur;
+    // Blanks end the list of lessons as NULs do, and read back the same.
+    if (contenu.size() < debut + longueur) contenu.resize(debut + longueur, ' ');
+    contenu.replace(debut, longueur, enregistrement);
+    return RemplaceFichier(chemin, contenu);
 }
 
 void LitSequence() {

@@ -1,12 +1,21 @@
 #pragma once
 // The lesson files of the nine activities and the lesson sequence.
 
+#include <string>
+
 namespace ModuleCommun {
 
 // Record mode (modeEnregistrement non-zero): reads lesson NumeroLecon of
 // Activite into EnregistrementLu. Index mode (0): counts the lessons into
 // nombreLecons and their labels into EtiquettesLecons. CodeEtat 0 done, 1 failed.
 void LitLecon(int& modeEnregistrement, int& nombreLecons);
+// Writes the record of lesson numeroLecon (1 to 99) of activite into its
+// lesson file, which comes with the program and is never created. The file
+// is rewritten whole through a temporary file in its folder: only the
+// record's bytes change; a lesson past the end is appended, blank records
+// filling any gap. False, with the file as it was, when the file is missing,
+// the record has not the activity's length, or the writing fails.
+bool EcritLecon(int activite, int numeroLecon, const std::string& enregistrement);
 // Reads the first line of the sequence file into LigneSequence.
 void LitSequence();
 

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commun/Texte1252.h"
-
 namespace {
 std::string Minuscules(std::string texte) {
     std::transform(texte.begin(), texte.end(), texte.begin(),
@@ -15,7 +13,13 @@ std::string Minuscules(std::string texte) {
 }
 }  // namespace
 
-std::filesystem::path CheminSysteme(const std::string& chemin) { return std::filesystem::path(VersUtf8(chemin)); }
+std::filesystem::path CheminSysteme(const std::string& chemin) { return std::filesystem::path(chemin); }
+
+std::string DossierCourant() {
+    std::error_code erreur;
+    const std::string dossier = std::filesystem::current_path(erreur).string();
+    return dossier.empty() || dossier.back() == '/' ? dossier : dossier + "/";
+}
 
 std::string CheminSansCasse(const std::string& dossier, const std::string& nom) {
     const std::string exact = dossier + nom;
@@ -25,7 +29,7 @@ std::string CheminSansCasse(const std::string& dossier, const std::string& nom) 
     // Listed without exceptions: a folder that cannot be read just finds nothing.
     std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
     for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
-        const std::string candidat = Cp1252(entree->path().filename().string());
+        const std::string candidat = entree->path().filename().string();
         if (Minuscules(candidat) == cherche) return dossier + candidat;
     }
     return exact;

@@ -4,8 +4,13 @@
 #include <filesystem>
 #include <string>
 
-// Paths are held as Windows-1252 text; the file system takes them as UTF-8.
+// Paths are held as the file system spells them (its own bytes), never as
+// Windows-1252: a folder may have any name. Only the names the program makes
+// (ASCII) are joined to them.
 std::filesystem::path CheminSysteme(const std::string& chemin);
+
+// The current folder, ending with "/".
+std::string DossierCourant();
 
 // The path of `nom` in `dossier` (ending with "/"): the existing file whose
 // name matches without regard to letter case, else dossier + nom.

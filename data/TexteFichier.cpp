@@ -1,33 +1,39 @@
 #include "data/TexteFichier.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <cstdlib>
+#include <random>
 
 #include "data/FichiersDonnees.h"
 
 bool LecteurLignes::Ligne(std::string& ligne) {
-    ligne.clear();
     std::streambuf* tampon = flux_.rdbuf();
     if (!flux_.good() || !tampon) return false;
     using Traits = std::char_traits<char>;
     int c = tampon->sbumpc();
     if (Traits::eq_int_type(c, Traits::eof())) {
+        // No line left: what the caller read before stays as it was.
         flux_.setstate(std::ios::eofbit);
         return false;
     }
+    std::string lue;
     while (!Traits::eq_int_type(c, Traits::eof())) {
-        if (c == '\n') return true;
+        if (c == '\n') break;
         if (c == '\r') {
             if (tampon->sgetc() == '\n') tampon->sbumpc();
-            return true;
+            break;
         }
-        ligne += Traits::to_char_type(c);
+        lue += Traits::to_char_type(c);
         c = tampon->sbumpc();
     }
     // The last line may lack its end.
-    flux_.setstate(std::ios::eofbit);
+    if (Traits::eq_int_type(c, Traits::eof())) flux_.setstate(std::ios::eofbit);
+    ligne = std::move(lue);
     return true;
 }
 
@@ -87,16 +93,71 @@ bool LitSimple(const std::string& texte, double& nombre) {
     return true;
 }
 
-bool RemplaceFichier(const std::string& chemin, const std::string& contenu) {
-    QSaveFile fichier(QString::fromStdString(CheminSysteme(chemin).u8string()));
-    if (!fichier.open(QIODevice::WriteOnly)) return false;
-    const auto taille = static_cast<qint64>(contenu.size());
-    if (fichier.write(contenu.data(), taille) != taille) {
-        fichier.cancelWriting();
-        return false;
+namespace {
+
+constexpr char kCaracteresTemporaires[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kLongueurSuffixe = 6;
+
+bool EstCaractereTemporaire(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool EcritTout(int fichier, const std::string& contenu) {
+    std::size_t ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const ssize_t n = ::write(fichier, contenu.data() + ecrits, contenu.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ecrits += static_cast<std::size_t>(n);
     }
-    // Flushes to the disk, then renames over the old file.
-    return fichier.commit();
+    return true;
+}
+
+// Writes the temporary file whole and renames it over chemin.
+bool EcritPuisRenomme(int fichier, const std::string& temporaire, const std::string& chemin,
+                      const std::string& contenu, const struct stat* ancien) {
+    bool reussi = (!ancien || ::fchmod(fichier, ancien->st_mode & 07777) == 0) && EcritTout(fichier, contenu) &&
+                  ::fsync(fichier) == 0;
+    reussi = ::close(fichier) == 0 && reussi;
+    reussi = reussi && ::rename(CheminSysteme(temporaire).c_str(), CheminSysteme(chemin).c_str()) == 0;
+    if (!reussi) ::unlink(CheminSysteme(temporaire).c_str());
+    return reussi;
+}
+
+}  // namespace
+
+std::string CheminTemporaire(const std::string& chemin) {
+    // Not the program's one generator: the lessons' draws stay as they are.
+    static std::mt19937 hasard{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> tirage(0, sizeof(kCaracteresTemporaires) - 2);
+    std::string temporaire = chemin + ".";
+    for (std::size_t i = 0; i < kLongueurSuffixe; ++i) temporaire += kCaracteresTemporaires[tirage(hasard)];
+    return temporaire;
+}
+
+bool NomTemporaire(const std::string& nom, std::string& nomFinal) {
+    if (nom.size() <= kLongueurSuffixe + 1) return false;
+    const std::size_t point = nom.size() - kLongueurSuffixe - 1;
+    if (nom[point] != '.') return false;
+    for (std::size_t i = point + 1; i < nom.size(); ++i)
+        if (!EstCaractereTemporaire(nom[i])) return false;
+    nomFinal = nom.substr(0, point);
+    return true;
+}
+
+bool RemplaceFichier(const std::string& chemin, const std::string& contenu) {
+    struct stat ancien {};
+    const bool existe = ::stat(CheminSysteme(chemin).c_str(), &ancien) == 0;
+    // A name already taken is drawn again.
+    for (int essai = 0; essai < 100; ++essai) {
+        const std::string temporaire = CheminTemporaire(chemin);
+        const int fichier = ::open(CheminSysteme(temporaire).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fichier >= 0) {
+            return EcritPuisRenomme(fichier, temporaire, chemin, contenu, existe ? &ancien : nullptr);
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 std::string CheminExistantSansCasse(const std::string& chemin) {

@@ -10,7 +10,8 @@
 class LecteurLignes {
 public:
     explicit LecteurLignes(std::istream& flux) : flux_(flux) {}
-    // The next line without its end; false when the file has ended before it.
+    // The next line without its end; false when the file has ended before it,
+    // and then `ligne` is left untouched.
     bool Ligne(std::string& ligne);
 
 private:
@@ -29,8 +30,14 @@ std::string SansBlancsDebut(const std::string& texte);
 
 // Writes contenu to a temporary file in the same folder, flushes it to the
 // disk and renames it over chemin; false when any step fails (the old file,
-// if any, is then left as it was).
+// if any, is then left as it was). The old file's permissions are kept.
 bool RemplaceFichier(const std::string& chemin, const std::string& contenu);
+
+// The temporary file RemplaceFichier writes first: chemin, a dot and six
+// letters or digits drawn at random. A write stopped before its rename leaves it.
+std::string CheminTemporaire(const std::string& chemin);
+// Whether a file name is of that form; nomFinal is then the name it replaces.
+bool NomTemporaire(const std::string& nom, std::string& nomFinal);
 
 // chemin with its file name matched without regard to letter case in its folder.
 std::string CheminExistantSansCasse(const std::string& chemin);

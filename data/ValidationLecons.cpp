@@ -207,15 +207,7 @@ int LongueurEnregistrementActivite(int activite) {
 int LeconsFournies(int activite) { return ActiviteValide(activite) ? kFournies[activite] : 0; }
 
 std::string MinusculesCp1252(std::string texte) {
-    for (char& c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
-        if ((octet >= 'A' && octet <= 'Z') || (octet >= 0xC0 && octet <= 0xDE && octet != 0xD7))
-            c = static_cast<char>(octet + 32);
-        else if (octet == 0x8A || octet == 0x8C || octet == 0x8E)
-            c = static_cast<char>(octet + 16);
-        else if (octet == 0x9F)
-            c = static_cast<char>(0xFF);
-    }
+    for (char& c : texte) c = Minuscule1252(c);
     return texte;
 }
 

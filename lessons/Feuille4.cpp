@@ -51,8 +51,24 @@ void FormePleine::DefinitBordure(const QColor& couleur, int largeur) {
     update();
 }
 
+void FormePleine::DefinitArrondi(bool arrondi) {
+    arrondi_ = arrondi;
+    // The corners show the screen behind.
+    setAttribute(Qt::WA_OpaquePaintEvent, !arrondi);
+    update();
+}
+
 void FormePleine::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    if (arrondi_) {
+        const double b = largeurBordure_;
+        const double rayon = std::min(width(), height()) / 8.0;
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.setPen(b > 0 ? QPen(bordure_, b) : QPen(Qt::NoPen));
+        peintre.setBrush(remplissage_);
+        peintre.drawRoundedRect(QRectF(rect()).adjusted(b / 2, b / 2, -b / 2, -b / 2), rayon, rayon);
+        return;
+    }
     peintre.fillRect(rect(), largeurBordure_ > 0 ? bordure_ : remplissage_);
     const int b = largeurBordure_;
     if (b > 0) peintre.fillRect(rect().adjusted(b, b, -b, -b), remplissage_);
@@ -72,7 +88,12 @@ void Feuille4::Protege(Action&& action) {
 template <class Action>
 void Feuille4::Differe(Action&& action) {
     QMetaObject::invokeMethod(
-        this, [this, action] { Protege(action); }, Qt::QueuedConnection);
+        this,
+        [this, action] {
+            // The screen may have been unloaded meanwhile: it is not touched again.
+            if (ui::Ecrans::Trouve("Feuille4") == this) Protege(action);
+        },
+        Qt::QueuedConnection);
 }
 
 Feuille4::Feuille4() : ui::EcranEnfant("Feuille4", kLargeur * 15.0, kHauteur * 15.0) {
@@ -290,7 +311,9 @@ void Feuille4::DisposeFiche() {
 void Feuille4::DessineFiche() {
     EtatCommun& e = Etat();
     e.DessinRecompense = ReglesFeuille4::TireRecompense();
-    for (int i = 0; i <= 8; ++i) MetDessin(Image2[i], e.DessinRecompense, false);
+    // One picture in the nine cells: drawn once.
+    MetDessin(Image2[0], e.DessinRecompense, false);
+    for (int i = 1; i <= 8; ++i) Image2[i]->DefinitPicture(Image2[0]->Picture());
 }
 
 void Feuille4::MontreFiche() {
@@ -304,6 +327,12 @@ void Feuille4::ChargeActivite() {
         break;
     case 2:
         ChargeActivite2();
+        break;
+    case 6:
+        ChargeActivite6();
+        break;
+    case 7:
+        ChargeActivite7();
         break;
     default:
         break;
@@ -322,6 +351,12 @@ void Feuille4::ProchainExercice(int) {
         break;
     case 2:
         PresenteActivite2();
+        break;
+    case 6:
+        PresenteActivite6();
+        break;
+    case 7:
+        PresenteActivite7();
         break;
     default:
         break;
@@ -453,9 +488,18 @@ void Feuille4::Picture1_MouseUp(int index) {
     }
 }
 
-void Feuille4::Label1_MouseUp(int) {
+void Feuille4::Label1_MouseUp(int index) {
     if (Occupe) return;
-    // Activities 1 and 2 judge no word.
+    switch (Etat().Activite) {
+    case 6:
+        JugePhrase(index);
+        break;
+    case 7:
+        JugePartie7(index);
+        break;
+    default:
+        break;
+    }
 }
 
 bool Feuille4::Text1_KeyDown(int, int touche) {
@@ -485,8 +529,10 @@ void Feuille4::Form_Activate() { Form_Click(); }
 
 void Feuille4::mouseDoubleClickEvent(QMouseEvent*) { Form_Click(); }
 
-void Feuille4::Form_MouseUp(double, double) {
+void Feuille4::Form_MouseUp(double x, double y) {
     // Only activity 6 judges a click on the background (its sentence rows).
+    if (Etat().Activite != 6) return;
+    if (const int rang = ReglesFeuille4::RangSousClic6(x, y)) JugePhrase(rang);
 }
 
 void Feuille4::Timer1_Timer() {

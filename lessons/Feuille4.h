@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/ReglesActivites67.h"
 #include "ui/BoiteImage.h"
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
@@ -21,6 +22,8 @@ public:
     explicit FormePleine(QWidget* parent = nullptr);
     void DefinitRemplissage(const QColor& couleur);
     void DefinitBordure(const QColor& couleur, int largeur);
+    // A rounded rectangle instead of a square-cornered one.
+    void DefinitArrondi(bool arrondi);
     QColor Remplissage() const { return remplissage_; }
 
 protected:
@@ -30,6 +33,7 @@ private:
     QColor remplissage_ = Qt::gray;
     QColor bordure_ = Qt::black;
     int largeurBordure_ = 0;
+    bool arrondi_ = false;
 };
 
 class Feuille4 : public ui::EcranEnfant {
@@ -165,6 +169,21 @@ private:
     void MontreMotExpose(int k, int etapes);
     void JugeActivite1(int index);
     void JugeActivite2(int index);
+
+    // Activities 6 and 7 (Activites67.cpp).
+    void ChargeActivite6();
+    void ChargeActivite7();
+    void PresenteActivite6();
+    void PresenteActivite7();
+    void AjustePhrases6();
+    void JugePhrase(int rang);
+    void JugePartie7(int index);
+    // The instruction at the top right: two lines at (x, 6).
+    void PoseConsigne(double x, const char* ligne1, const char* ligne2);
+    // Shape2(indice), made with the design's look.
+    FormePleine* NouvelleForme(int indice);
+    // What the card does once an item is answered, then the next item.
+    void SuiteCarte(ReglesFeuille4::SuiteItem suite);
 
     // Blink steps of the targets of activities 3, 4 and 5.
     void ClignoteCellule();

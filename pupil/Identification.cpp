@@ -1,7 +1,6 @@
 #include "pupil/Identification.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QList>
 
 #include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
@@ -47,20 +46,6 @@ char32_t CapitaleNom(char32_t c) {
 bool AdmisDansNom(char32_t c) {
     return c == U' ' || c == U'\'' || c == U'-' || EstChiffre(c) || (c >= U'A' && c <= U'Z') ||
            kCapitalesAccents.find(c) != std::u32string::npos;
-}
-
-// The name the pupil-file coder makes: three kept characters at most and a
-// two-character code for the first name, the same for the last name, then
-// a dot, the last name's code and one letter.
-bool NomFichierCode(const std::string& nom) {
-    const auto point = nom.find('.');
-    if (point == std::string::npos || point < 2 || point > 8 || nom.size() != point + 4) return false;
-    for (std::size_t i = 0; i < nom.size(); ++i) {
-        if (i == point) continue;
-        const char c = nom[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -119,19 +104,11 @@ bool CheminEleveSur(const std::string& chemin, const std::string& dossierEleves)
     const char unite = reste[kPrefixeGroupe.size() + 1];
     if (dizaine < '0' || dizaine > '9' || unite < '0' || unite > '9' || reste[longueurDossier - 1] != '/')
         return false;
-    return NomFichierCode(reste.substr(longueurDossier));
+    return ModuleCommun::NomFichierEleveValide(reste.substr(longueurDossier));
 }
 
 int CompteFichiersEleves(const std::string& dossierGroupe) {
-    const QDir dossier(ui::Q(dossierGroupe));
-    if (!dossier.exists()) return 0;
-    int nombre = 0;
-    const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& nom : noms) {
-        if (nom.startsWith('.')) continue;
-        if (++nombre > kElevesParGroupe) break;
-    }
-    return nombre;
+    return ModuleCommun::CompteFichiersEleves(dossierGroupe, kElevesParGroupe + 1);
 }
 
 std::string TexteErreurEcriture(const std::string& chemin) {
@@ -151,10 +128,7 @@ bool OuvreDossierGroupe(const std::string& texteGroupe) {
     const std::string dossier = DossierGroupePour(texteGroupe);
     if (dossier.empty()) return false;
     e.DossierGroupe = dossier;
-    const QDir eleves(ui::Q(e.DossierEleves));
-    if (!eleves.exists()) return false;
-    const QString nom = ui::Q(dossier.substr(e.DossierEleves.size(), kPrefixeGroupe.size() + 2));
-    return eleves.exists(nom) ? QFileInfo(eleves.filePath(nom)).isDir() : eleves.mkdir(nom);
+    return ModuleCommun::PrepareDossierGroupe(dossier);
 }
 
 int LitFicheEleve() {

@@ -36,7 +36,7 @@ std::string DossierGroupePour(const std::string& texteGroupe);
 // folder of the pupils' folder: nothing typed can lead anywhere else.
 bool CheminEleveSur(const std::string& chemin, const std::string& dossierEleves);
 
-// Pupil files in the group folder, names beginning with "." left out;
+// Pupil files in the group folder (names the pupil-file coder makes);
 // counting stops at 41. A folder that cannot be listed counts 0.
 int CompteFichiersEleves(const std::string& dossierGroupe);
 

@@ -1,5 +1,7 @@
 #include "ui/Texte.h"
 
+#include <QFile>
+
 #include "commun/Texte1252.h"
 
 namespace ui {
@@ -19,6 +21,10 @@ std::string VersCp1252(const QString& texte) {
         sortie += octet < 0 ? '?' : static_cast<char>(octet);
     }
     return sortie;
+}
+
+std::string TexteChemin(const std::string& chemin) {
+    return VersCp1252(QFile::decodeName(QByteArray::fromStdString(chemin)));
 }
 
 }  // namespace ui

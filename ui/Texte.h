@@ -12,4 +12,8 @@ QString Q(const std::string& cp1252);
 // A typed or shown text back to Windows-1252 bytes ('?' where none fits).
 std::string VersCp1252(const QString& texte);
 
+// A path, held as the file system spells it, as a text to show ('?' where
+// Windows-1252 has no character).
+std::string TexteChemin(const std::string& chemin);
+
 }  // namespace ui

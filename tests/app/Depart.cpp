@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include "app/MDI1.h"
 #include "commun/Texte1252.h"
 #include "app/depart.h"
+#include "pupil/Identification.h"
+#include "ui/EcranEnfant.h"
 #include "tests/support/Support.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"
@@ -143,6 +146,30 @@ TEST_F(Depart, DamagedSettingsAreTakenFromTheCopyAndRewritten) {
     EXPECT_TRUE(MDI1::Instance().isVisible());
 }
 
+TEST_F(Depart, ValuesReadFromADamagedMainFileSurviveABadCopy) {
+    struct Cas {
+        const char* quoi;
+        const char* copie;  // nullptr: no copy at all
+        const char* dossierEleves;
+    };
+    const Cas cas[] = {
+        {"no copy", nullptr, "eleves/"},
+        {"empty copy", "", "eleves/"},
+        {"copy cut after its folder", "autres/\r 0 ", "autres/"},  // a value read before the failure stays
+    };
+    for (const Cas& c : cas) {
+        test::RemetProgrammeAZero();
+        test::CopieDonnees donnees;
+        Ecrit(donnees.chemin() + "/defaut", "eleves/\r 0 \r-1 ");  // cut short
+        if (c.copie) Ecrit(donnees.chemin() + "/defaut1", c.copie);
+        DemarreJusquAuSecondTop();
+        EXPECT_EQ(Etat().DossierEleves, c.dossierEleves) << c.quoi;
+        EXPECT_EQ(Etat().MenuLecons, 0) << c.quoi;
+        EXPECT_NE(Etat().ModeGestion, -99) << c.quoi;  // no first run
+        EXPECT_TRUE(MDI1::Instance().isVisible()) << c.quoi;
+    }
+}
+
 TEST_F(Depart, FloppyPupilsFolderBecomesTheDiskRoot) {
     struct Cas {
         const char* lu;
@@ -157,6 +184,31 @@ TEST_F(Depart, FloppyPupilsFolderBecomesTheDiskRoot) {
         DemarreJusquAuSecondTop();
         EXPECT_EQ(Etat().DossierEleves, c.retenu) << c.lu;
     }
+}
+
+TEST_F(Depart, StartsAndSavesAPupilUnderAFolderNameOutsideWindows1252) {
+    // Ł and ź have no Windows-1252 byte: paths are kept as the file system spells them.
+    test::CopieDonnees donnees(QString::fromUtf8("Łódź/données"));
+    const QString eleves = donnees.chemin() + QString::fromUtf8("/élèves Łódź");
+    Ecrit(donnees.chemin() + "/defaut",
+          QFile::encodeName(eleves) + "/\r-1 \r 0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    ASSERT_TRUE(QDir().mkpath(eleves));
+    DemarreJusquAuSecondTop();
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    EXPECT_FALSE(ui::ProgrammeTermine());
+    EXPECT_TRUE(MDI1::Instance().isVisible());
+    EXPECT_EQ(Etat().DossierDonnees, donnees.dossier());
+    EXPECT_EQ(Etat().DossierEleves, QFile::encodeName(eleves).toStdString() + "/");
+
+    ui::Ecrans::DechargeTout();
+    Identification::PrendNoms(Cp1252("LÉA"), "MARTIN");
+    ASSERT_TRUE(Identification::OuvreDossierGroupe("7"));
+    EXPECT_EQ(Identification::LitFicheEleve(), 1);  // not registered yet
+    Identification::InscritNouvelEleve("12", "1");
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    QFile fichier(eleves + "/quobe#07/LEABMMAR.D1J");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichier.readAll().startsWith("L\xC9" "A\r\nMARTIN\r\n"));  // the names in Windows-1252
 }
 
 TEST_F(Depart, StartScreenLaidOutAtTheLayoutScale) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "data/ValidationLecons.h"
 #include "lessons/LignesLecon.h"
 #include "lessons/PlanLecons.h"
+#include "tests/contenu/DessinsMontres.h"
 
 namespace {
 
@@ -156,28 +158,76 @@ std::string Nom(std::string item) {
     return separateur == std::string::npos ? item : item.substr(separateur + 1);
 }
 
-// Several words may share a drawing in the bank (a synonym): a lesson of
-// words never shows the same drawing for two of its words.
-TEST(LeconsLivrees, WordsOfALessonShowDifferentDrawings) {
+// Drawings that a pupil takes for one another, each group named by words of
+// the picture bank's manifest.
+const std::vector<std::vector<std::string>> kDessinsSemblables = {
+    {"terre", "globe", "monde"},   {"chat", "chaton"},        {"chien", "chiot"},
+    {"cheval", "poney"},           {"cochon", "porcelet"},    {"vache", "veau"},
+    {"singe", "ouistiti"},         {"ours", "nounours"},      {"écolier", "élève"},
+    {"policier", "gendarme"},      {"roi", "prince"},         {"train", "tramway", "rame", "gare"},
+    {"livre", "cahier", "carnet", "album"},                   {"maison", "jardin"},
+    {"gâteau", "fraisier"},        {"glace", "sorbet"},       {"fleur", "cerisier"},
+    {"poisson", "aquarium"},       {"étoile", "paillette"},   {"canoë", "barque"},
+};
+
+// The drawing of each picture number: the content of the file that the
+// number resolves to, drawings that look alike made one.
+std::map<int, std::string> DessinsDesNumeros() {
+    std::map<int, std::string> dessins;
+    std::map<std::string, std::string> dessinDuMot;
+    for (const auto& [numero, entree] : Manifeste()) {
+        const std::string contenu = LitFichier(Source("images/dessins/" + entree.fichier));
+        EXPECT_FALSE(contenu.empty()) << entree.fichier;
+        dessins[numero] =
+            QCryptographicHash::hash(QByteArray::fromStdString(contenu), QCryptographicHash::Sha1).toStdString();
+        dessinDuMot[entree.mot] = dessins[numero];
+    }
+    for (const auto& semblables : kDessinsSemblables) {
+        std::set<std::string> groupe;
+        for (const auto& mot : semblables) {
+            EXPECT_EQ(dessinDuMot.count(mot), 1u) << mot;
+            groupe.insert(dessinDuMot[mot]);
+        }
+        for (auto& [numero, dessin] : dessins)
+            if (groupe.count(dessin) != 0) dessin = dessinDuMot[semblables.front()];
+    }
+    return dessins;
+}
+
+// The items whose pictures the player shows: in activity 6 the rows' words.
+std::vector<std::string> ItemsIllustres(const std::string& enregistrement, int activite) {
+    const auto boites = Boites(enregistrement, activite);
+    if (activite != 6) return boites;
+    std::vector<std::string> mots;
+    for (std::size_t b = 0; b < boites.size(); b += 2) mots.push_back(boites[b]);
+    return mots;
+}
+
+// Several picture numbers share one drawing (synonyms of the bank): the
+// pictures that a lesson may show at the same time never give one drawing
+// to two words.
+TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
+    RemetEtatAZero();
     ASSERT_TRUE(ChargeDictionnairesLivres());
-    const ChercheDessin chercheDessin = Cherche();
-    const auto dessins = Manifeste();
-    for (int activite : {2, 3, 4, 8}) {
+    Etat().Determinants = TableDeterminants();
+    const auto dessins = DessinsDesNumeros();
+    const auto dessin = [&dessins](int numero) {
+        const auto trouve = dessins.find(numero);
+        return trouve == dessins.end() ? "numéro " + std::to_string(numero) : trouve->second;
+    };
+    for (int activite = 1; activite <= 9; ++activite) {
         const std::string fichier = FichierLecons(activite);
         const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
         for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
             const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
-            std::map<std::string, std::string> vus;  // drawing -> word
-            for (const std::string& item : Boites(enregistrement, activite)) {
-                const std::string mot = Nom(item);
-                const auto dessin = dessins.find(chercheDessin(mot, -1));
-                ASSERT_NE(dessin, dessins.end()) << VersUtf8(mot);
-                const auto deja = vus.emplace(dessin->second.fichier, mot);
-                EXPECT_TRUE(deja.second) << "activité " << activite << ", leçon " << lecon << " : "
-                                         << VersUtf8(deja.first->second) << " et " << VersUtf8(mot);
-            }
+            const auto mots = DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite));
+            for (const auto& [a, b] : DessinsMontres::MemesDessins(activite, mots, dessin))
+                ADD_FAILURE() << "activité " << activite << ", leçon " << lecon << " ("
+                              << VersUtf8(SansBlancs(enregistrement.substr(longueur - 6))) << ") : « "
+                              << VersUtf8(a.mot) << " » et « " << VersUtf8(b.mot) << " » montrent le même dessin";
         }
     }
+    RemetEtatAZero();
 }
 
 // The player cuts every line of activities 4, 5, 8 and 9 as the lesson

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "ui/Texte.h"
 
 namespace test {
 
@@ -14,8 +13,8 @@ class DossierTemporaire {
 public:
     DossierTemporaire() : ancien_(QDir::currentPath()) { QDir::setCurrent(dossier_.path()); }
     ~DossierTemporaire() { QDir::setCurrent(ancien_); }
-    // The folder as the program holds it: Windows-1252, ending with "/".
-    std::string dossier() const { return ui::VersCp1252(dossier_.path()) + "/"; }
+    // The folder as the program holds it: as the file system spells it, ending with "/".
+    std::string dossier() const { return QFile::encodeName(dossier_.path()).toStdString() + "/"; }
     QString chemin(const QString& nom) const { return QDir(dossier_.path()).filePath(nom); }
     void Ecrit(const QString& nom, const std::string& octets) const {
         QDir().mkpath(QFileInfo(chemin(nom)).path());

@@ -1,12 +1,15 @@
 #include "data/FichierEleve.h"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 #include <tuple>
 
 #include "commun/EtatCommun.h"
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
+#include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 #include "ui/Messages.h"
@@ -167,7 +170,9 @@ TEST_F(FichierEleve, DelayIsRoundedHalfToEven) {
         double delai;
         const char* ligne;
     };
-    const Cas cas[] = {{2.5, " 2 "}, {3.5, " 4 "}, {1.49, " 1 "}, {-0.4, " 0 "}, {-1.5, "-2 "}, {0, " 0 "}};
+    const Cas cas[] = {{2.5, " 2 "}, {3.5, " 4 "}, {1.49, " 1 "}, {0.5, " 0 "}, {0, " 0 "}, {5, " 5 "},
+                       // Outside 0 to 5 s the usual delay is written, never a failure.
+                       {-0.4, " 3 "}, {5.01, " 3 "}, {1e20, " 3 "}, {std::nan(""), " 3 "}};
     for (const Cas& c : cas) {
         Etat().DelaiExposition = c.delai;
         EcritFichierEleve(Chemin("P"));
@@ -412,6 +417,127 @@ TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
     EXPECT_EQ(Etat().Resultats[1], std::string(100, '#'));
 }
 
+TEST_F(FichierEleve, DelayOutsideZeroToFiveReadsAsTheUsualDelay) {
+    struct Cas {
+        const char* ligne;
+        double delai;
+    };
+    const Cas cas[] = {{" 0 ", 0},    {" 5 ", 5},    {" 2.5 ", 2.5}, {" 1e3 ", -1},  // not a number: damaged
+                       {" 6 ", 3},    {"-1 ", 3},    {" 99999999999999999999 ", 3}, {" 5.01 ", 3}};
+    for (const Cas& c : cas) {
+        Etat().DelaiExposition = -1;
+        dossier_.Ecrit("D", AvecLigne(11, c.ligne));
+        LitFichierEleve(Chemin("D"), 0);
+        EXPECT_EQ(Etat().CodeEtat, c.delai < 0 ? 2 : 0) << c.ligne;
+        EXPECT_EQ(Etat().DelaiExposition, c.delai) << c.ligne;
+    }
+}
+
+// ---- Any file the reader accepts can be written back
+
+// A pupil file made of random lines: valid or not, with blanks, signs, leading
+// zeros, decimals, huge numbers, bytes 0 to 255 and mixed line ends.
+class GenerateurFichiers {
+public:
+    explicit GenerateurFichiers(unsigned graine) : hasard_(graine) {}
+
+    std::string Fichier() {
+        std::string fichier;
+        const int lignes = Tirage(20) == 0 ? static_cast<int>(Tirage(40)) : 34 + (Tirage(4) == 0 ? Tirage(3) : 0);
+        for (int ligne = 1; ligne <= lignes; ++ligne) {
+            fichier += Ligne(ligne);
+            if (ligne < lignes || Tirage(4) != 0) fichier += FinLigne();
+        }
+        return fichier;
+    }
+
+private:
+    unsigned Tirage(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(hasard_); }
+
+    std::string FinLigne() {
+        static const char* const fins[] = {"\r\n", "\r\n", "\r\n", "\r", "\n"};
+        return fins[Tirage(5)];
+    }
+
+    std::string Blancs() { return std::string(Tirage(3) == 0 ? Tirage(4) : 1, ' '); }
+
+    // Any bytes but the line ends.
+    std::string Octets(unsigned longueurMax) {
+        std::string texte(Tirage(longueurMax + 1), ' ');
+        for (char& c : texte) {
+            do c = static_cast<char>(Tirage(256));
+            while (c == '\r' || c == '\n');
+        }
+        return texte;
+    }
+
+    std::string Chiffres(unsigned longueurMax) {
+        std::string chiffres(1 + Tirage(longueurMax), '0');
+        for (char& c : chiffres) c = static_cast<char>('0' + Tirage(10));
+        return chiffres;
+    }
+
+    std::string Signe() {
+        const unsigned t = Tirage(6);
+        return t == 0 ? "-" : t == 1 ? "+" : "";
+    }
+
+    // Most number lines are numbers: a file with one bad line is damaged.
+    std::string Entier() {
+        switch (Tirage(80)) {
+            case 0: return Octets(6);
+            case 1: return Blancs() + Signe() + Chiffres(25) + Blancs();
+            default: return Blancs() + Signe() + std::string(Tirage(3), '0') + Chiffres(4) + Blancs();
+        }
+    }
+
+    std::string Delai() {
+        switch (Tirage(5)) {
+            case 0: return Entier();
+            case 1: return Blancs() + Signe() + Chiffres(45) + "." + Chiffres(8) + Blancs();
+            case 2: return Blancs() + Signe() + "." + Chiffres(3) + Blancs();
+            default: return Blancs() + Signe() + Chiffres(2) + (Tirage(2) ? "." + Chiffres(3) : "") + Blancs();
+        }
+    }
+
+    std::string Texte() { return Blancs() + (Tirage(10) == 0 ? std::string() : Octets(30)); }
+
+    std::string Ligne(int ligne) {
+        if (ligne == 11) return Delai();
+        if (ligne == 1 || ligne == 2 || ligne == 5 || ligne == 6 || (ligne >= 25 && ligne <= 29)) return Texte();
+        if (ligne >= 14 && ligne <= 24) return Octets(120);
+        return Entier();
+    }
+
+    std::mt19937 hasard_;
+};
+
+TEST_F(FichierEleve, EveryAcceptedFileIsWrittenBackAndThenKeepsItsBytes) {
+    GenerateurFichiers generateur(20261214);
+    int acceptes = 0;
+    for (int essai = 0; essai < 400; ++essai) {
+        const std::string fichier = generateur.Fichier();
+        dossier_.Ecrit("LU", fichier);
+        LitFichierEleve(Chemin("LU"), 0);
+        if (Etat().CodeEtat != 0) continue;
+        ++acceptes;
+        const bool nomsVides = Etat().PrenomEleve.empty() || Etat().NomEleve.empty();
+        // read, write, read, write
+        ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("UN"))) << essai;
+        if (nomsVides) {
+            EXPECT_FALSE(dossier_.Existe("UN")) << essai;  // a file without a name is never written
+            continue;
+        }
+        LitFichierEleve(Chemin("UN"), 0);
+        ASSERT_EQ(Etat().CodeEtat, 0) << essai;
+        ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("DEUX"))) << essai;
+        ASSERT_EQ(dossier_.Lit("UN"), dossier_.Lit("DEUX")) << essai;
+        QFile::remove(dossier_.chemin("UN"));
+        QFile::remove(dossier_.chemin("DEUX"));
+    }
+    EXPECT_GT(acceptes, 150);  // the property is not tried on damaged files alone
+}
+
 TEST_F(FichierEleve, UnreadableFileChangesNothing) {
     Etat().PrenomEleve = "GARDE";
     for (const char* nom : {"absent", ""}) {  // no file, then the folder itself
@@ -427,6 +553,64 @@ TEST_F(FichierEleve, ValueLinesSkipLeadingBlanksWholeLinesKeepThem) {
     EXPECT_EQ(Etat().CodeEtat, 0);
     EXPECT_EQ(Etat().PrenomEleve, "JEAN ");
     EXPECT_EQ(Etat().HistoriqueItems, "  12 ");
+}
+
+// ---- Group folders: the pupil count and what a broken write leaves
+
+TEST_F(FichierEleve, EveryCodedNameIsAValidPupilFileName) {
+    const char* const noms[] = {"JEAN", "", "LÉA", "O'NEIL-2", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", "9", "ÇA VA", "-", "ÀÉÈ"};
+    for (const char* prenom : noms) {
+        for (const char* nom : noms) {
+            Etat().DossierGroupe = "g/";
+            Etat().PrenomEleve = Cp1252(prenom);
+            Etat().NomEleve = Cp1252(nom);
+            NomFichierEleve();
+            EXPECT_TRUE(NomFichierEleveValide(Etat().CheminFichierEleve.substr(2))) << Etat().CheminFichierEleve;
+        }
+    }
+    for (const char* autre : {"JEAB8DUP.EGK.aB3xYz", "jeab8dup.egk", "NOTES.TXT1", "A.AAA", "ABCDEFGHI.AAA",
+                              "JEAB8DUP.EG1", "JEAB8DUP.EGKA", "JEAB8DUP", ".cache0.AAA", "JEA-8DUP.EGK", ""})
+        EXPECT_FALSE(NomFichierEleveValide(autre)) << autre;
+}
+
+TEST_F(FichierEleve, PupilCountTakesOnlyTheNamesThePupilFileCoderMakes) {
+    dossier_.Ecrit("g/JEAB8DUP.EGK", "x");
+    dossier_.Ecrit("g/AA.AAA", "x");
+    for (int i = 0; i < 40; ++i)  // left by writes stopped before their rename
+        dossier_.Ecrit(QString("g/JEAB8DUP.EGK.%1abcd").arg(i, 2, 10, QChar('0')), "x");
+    for (const char* autre : {"notes.txt", "Thumbs.db", ".cache0.AAA", "jeab8dup.egk"}) dossier_.Ecrit(QString("g/") + autre, "x");
+    QDir().mkpath(dossier_.chemin("g/LEABMBA.AXF"));  // a folder is no pupil
+    EXPECT_EQ(CompteFichiersEleves(Chemin("g/"), 41), 2);
+    EXPECT_EQ(CompteFichiersEleves(Chemin("g/"), 1), 1);  // counting stops at the limit
+    EXPECT_EQ(CompteFichiersEleves(Chemin("absent/"), 41), 0);
+}
+
+TEST_F(FichierEleve, PreparingAGroupFolderRemovesOnlyTheProgramsStaleTemporaries) {
+    dossier_.Ecrit("dehors", "garde");
+    dossier_.Ecrit("g/JEAB8DUP.EGK", "x");
+    const QStringList restent = {"JEAB8DUP.EGK",
+                                 "JEAB8DUP.EGK.abc",      // not the program's suffix
+                                 "JEAB8DUP.EGK.abcdef",   // a folder
+                                 "LEABMBA.AXF.lien00",    // a link: the file it leads to stays
+                                 "notes.txt.abcdef"};     // not a pupil file's temporary
+    for (const char* perime : {"JEAB8DUP.EGK.aB3xYz", "LEABMBA.AXF.000000"}) dossier_.Ecrit(QString("g/") + perime, "x");
+    dossier_.Ecrit("g/JEAB8DUP.EGK.abc", "x");
+    dossier_.Ecrit("g/notes.txt.abcdef", "x");
+    QDir().mkpath(dossier_.chemin("g/JEAB8DUP.EGK.abcdef"));
+    QFile::link(dossier_.chemin("dehors"), dossier_.chemin("g/LEABMBA.AXF.lien00"));
+    EXPECT_TRUE(PrepareDossierGroupe(Chemin("g/")));
+    EXPECT_EQ(dossier_.Noms("g"), restent);
+    EXPECT_EQ(dossier_.Lit("dehors"), "garde");
+}
+
+TEST_F(FichierEleve, TheWritersTemporaryFileIsOneThatPreparingRemoves) {
+    for (const char* nom : {"JEAB8DUP.EGK", "AA.AAA"}) {
+        const std::string temporaire = CheminTemporaire(Chemin(std::string("g/") + nom));
+        dossier_.Ecrit(QString::fromStdString(temporaire.substr(dossier_.dossier().size())), "x");
+        ASSERT_EQ(dossier_.Noms("g").size(), 1) << temporaire;
+        PrepareDossierGroupe(Chemin("g/"));
+        EXPECT_TRUE(dossier_.Noms("g").isEmpty()) << temporaire;
+    }
 }
 
 // ---- Deleting and folders

@@ -160,6 +160,44 @@ TEST_F(FichierLecons, FileNameMatchesWithoutLetterCase) {
     EXPECT_EQ(Etat().CodeEtat, 0);
 }
 
+TEST_F(FichierLecons, WritingALessonChangesOnlyItsRecord) {
+    dossier_.Ecrit("ACTIVITE.2qb", Lecons(5));
+    ASSERT_TRUE(EcritLecon(2, 3, Enregistrement(33)));
+    EXPECT_EQ(dossier_.Lit("ACTIVITE.2qb"), Lecons(2) + Enregistrement(33) + Enregistrement(4) + Enregistrement(5));
+    // Through a temporary file renamed over the old one: nothing else is left.
+    EXPECT_EQ(dossier_.Noms(), QStringList({"ACTIVITE.2qb"}));
+    LitEnregistrement(3);
+    EXPECT_EQ(Etat().EnregistrementLu, Enregistrement(33));
+}
+
+TEST_F(FichierLecons, ALessonPastTheEndIsAppendedAfterBlankRecords) {
+    dossier_.Ecrit("activite.2QB", Lecons(3));
+    ASSERT_TRUE(EcritLecon(2, 4, Enregistrement(4)));
+    EXPECT_EQ(dossier_.Lit("activite.2QB"), Lecons(4));
+    EXPECT_EQ(Index(), 4);
+    EXPECT_EQ(Etat().EtiquettesLecons[3], "s4");
+
+    ASSERT_TRUE(EcritLecon(2, 7, Enregistrement(7)));
+    const std::string blanc(150, ' ');
+    EXPECT_EQ(dossier_.Lit("activite.2QB"), Lecons(4) + blanc + blanc + Enregistrement(7));
+    EXPECT_EQ(Index(), 4);  // the blank lesson 5 ends the list
+    LitEnregistrement(7);
+    EXPECT_EQ(Etat().EnregistrementLu, Enregistrement(7));
+}
+
+TEST_F(FichierLecons, NothingIsWrittenWhereTheRecordCannotGo) {
+    dossier_.Ecrit("activite.2QB", Lecons(3));
+    EXPECT_FALSE(EcritLecon(2, 1, "trop court"));
+    EXPECT_FALSE(EcritLecon(2, 1, Enregistrement(1, kLongueurs[3])));
+    EXPECT_FALSE(EcritLecon(2, 0, Enregistrement(1)));
+    EXPECT_FALSE(EcritLecon(2, 100, Enregistrement(1)));
+    EXPECT_FALSE(EcritLecon(10, 1, Enregistrement(1)));
+    EXPECT_EQ(dossier_.Lit("activite.2QB"), Lecons(3));
+    // The lesson file comes with the program: it is never created.
+    EXPECT_FALSE(EcritLecon(3, 1, Enregistrement(1, kLongueurs[3])));
+    EXPECT_FALSE(dossier_.Existe("activite.3QB"));
+}
+
 TEST_F(FichierLecons, LitSequenceReadsTheFirstLine) {
     struct Cas {
         const char* quoi;

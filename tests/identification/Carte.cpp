@@ -185,6 +185,19 @@ TEST_F(Groupe, HiddenFilesAndFoldersAreNoPupils) {
     EXPECT_FALSE(Identification::GroupePlein("07"));
 }
 
+TEST_F(Groupe, LeftoversOfBrokenWritesNeitherFillAGroupNorStay) {
+    Remplit(1);
+    for (int i = 0; i < 40; ++i) {
+        QFile f(eleves_.path() + QString("/quobe#07/ELEVE0.AAA.%1xyzt").arg(i, 2, 10, QChar('0')));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(QDir(eleves_.path() + "/quobe#07").entryList(QDir::Files).size(), 41);
+    Etat().DossierGroupe = Identification::DossierGroupePour("7");
+    EXPECT_FALSE(Identification::GroupePlein("7"));
+    ASSERT_TRUE(Identification::OuvreDossierGroupe("7"));
+    EXPECT_EQ(QDir(eleves_.path() + "/quobe#07").entryList(QDir::Files), QStringList{"ELEVE0.AAA"});
+}
+
 TEST_F(Groupe, NoCountOnAFloppy) {
     ASSERT_TRUE(Identification::OuvreDossierGroupe("7"));
     Remplit(40);

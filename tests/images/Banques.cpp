@@ -97,6 +97,13 @@ TEST(Banques, EveryPictureNumberDrawsAPicture) {
     BanquesDessins::Oublie();
 }
 
+TEST(Banques, SynonymsThatShareADrawingGiveItsFirstNumber) {
+    const struct {
+        int numero, premier;
+    } cas[] = {{1, 1}, {104, 1}, {235, 1}, {541, 541}, {947, 541}, {2, 2}, {0, 0}, {1165, 1165}};
+    for (const auto& c : cas) EXPECT_EQ(BanquesDessins::PremierNumeroDuDessin(c.numero), c.premier) << c.numero;
+}
+
 TEST(Banques, TheFourFacesOfTheThirdBankDraw) {
     for (int element = 465; element <= 468; ++element)
         AttendsDessinVisible(BanquesDessins::Dessin(3, element, Petit), "dessins3 " + std::to_string(element));

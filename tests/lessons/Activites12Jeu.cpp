@@ -35,35 +35,6 @@ void JoueItem(Feuille4& ecran, int erreurs, int nombre, Juste juste) {
     Clique(ecran.Picture1[bonne]);
 }
 
-void VerifieFelicite(int activite, int lecon, int note, const char* bouton) {
-    EtatCommun& e = Etat();
-    EXPECT_EQ(Lecteur(), nullptr);
-    felicite* fin = Felicitations();
-    ASSERT_NE(fin, nullptr);
-    EXPECT_EQ(static_cast<unsigned char>(e.Resultats[activite][lecon - 1]), 48 + note);
-    EXPECT_EQ(fin->Commande1->text().toStdString(), bouton);
-    EXPECT_TRUE(fin->Commande1->isEnabled());
-    EXPECT_EQ(e.LeconsDuJour, 1);
-    EXPECT_EQ(e.TotalNotesDuJour, note);
-    EXPECT_EQ(e.Note, 100);
-    EXPECT_EQ(e.DessinsFiche, 0);
-    EXPECT_EQ(e.RangItem, 0);
-    EXPECT_EQ(e.HistoriqueItems, "");
-    EXPECT_EQ(e.RangListe, 1);
-
-    // The eleventh tick of the timer hands over to the dispatcher, which
-    // here finds the pupil's list ended.
-    ui::Horloge::Avance(10000);
-    EXPECT_EQ(e.TopsFelicite, 10);
-    EXPECT_NE(Felicitations(), nullptr);
-    ui::MessagesTest::Efface();
-    ui::Horloge::Avance(1000);
-    EXPECT_EQ(Felicitations(), nullptr);
-    EXPECT_EQ(e.TopsFelicite, 0);
-    ASSERT_FALSE(ui::MessagesTest::Montres().empty());
-    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().back().texte), "Tu as terminé les leçons choisies.");
-}
-
 TEST_F(Activites12, Activity1LessonPenaltiesCardAndRecordedScore) {
     PrepareFenetre();
     LeconActivite1(5);

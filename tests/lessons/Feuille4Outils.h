@@ -3,6 +3,7 @@
 // dispatcher leaves it, the player loaded, and a pupil's clicks.
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "app/MDI1.h"
 #include "commun/Texte1252.h"
 #include "lessons/Feuille4.h"
+#include "lessons/PlanLecons.h"
 #include "lessons/felicite.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Hasard.h"
 #include "ui/Horloge.h"
+#include "ui/Messages.h"
 #include "ui/Texte.h"
 
 namespace test4 {
@@ -71,6 +74,21 @@ inline void LeconActivite2(int lecon = 7) {
     for (int i = 1; i <= 12; ++i) e.ItemsLecon[i] = Cp1252(mots[i + 12]);
 }
 
+// A lesson not begun yet started as a pupil's plan starts it: the
+// dispatcher reads the record and loads the player.
+inline Feuille4* LanceLecon(int activite, int lecon, const std::string& enregistrement) {
+    ModuleCommun::RemplaceLecteurLecons([enregistrement](int& mode, int&) {
+        Etat().CodeEtat = 0;
+        if (mode != 0) Etat().EnregistrementLu = enregistrement;
+    });
+    LeconEnCours(activite, lecon);
+    EtatCommun& e = Etat();
+    e.ListeLecons = {static_cast<char>(64 + activite), static_cast<char>(100 + lecon)};
+    e.RangListe = 0;
+    ModuleCommun::LeconSuivante();
+    return ui::Ecrans::Trouve<Feuille4>("Feuille4");
+}
+
 inline Feuille4* Lecteur() { return ui::Ecrans::Trouve<Feuille4>("Feuille4"); }
 inline felicite* Felicitations() { return ui::Ecrans::Trouve<felicite>("felicite"); }
 
@@ -105,6 +123,37 @@ inline int PositionFausse(int juste, int nombre) {
     for (int k = 1; k <= nombre; ++k)
         if (k != juste && !Etat().EtiquettesLecons[k].empty()) return k;
     return 0;
+}
+
+// The lesson has ended with `note`: the congratulation screen shows it and
+// the pupil's results hold it.
+inline void VerifieFelicite(int activite, int lecon, int note, const char* bouton) {
+    EtatCommun& e = Etat();
+    EXPECT_EQ(Lecteur(), nullptr);
+    felicite* fin = Felicitations();
+    ASSERT_NE(fin, nullptr);
+    EXPECT_EQ(static_cast<unsigned char>(e.Resultats[activite][lecon - 1]), 48 + note);
+    EXPECT_EQ(fin->Commande1->text().toStdString(), bouton);
+    EXPECT_TRUE(fin->Commande1->isEnabled());
+    EXPECT_EQ(e.LeconsDuJour, 1);
+    EXPECT_EQ(e.TotalNotesDuJour, note);
+    EXPECT_EQ(e.Note, 100);
+    EXPECT_EQ(e.DessinsFiche, 0);
+    EXPECT_EQ(e.RangItem, 0);
+    EXPECT_EQ(e.HistoriqueItems, "");
+    EXPECT_EQ(e.RangListe, 1);
+
+    // The eleventh tick of the timer hands over to the dispatcher, which
+    // here finds the pupil's list ended.
+    ui::Horloge::Avance(10000);
+    EXPECT_EQ(e.TopsFelicite, 10);
+    EXPECT_NE(Felicitations(), nullptr);
+    ui::MessagesTest::Efface();
+    ui::Horloge::Avance(1000);
+    EXPECT_EQ(Felicitations(), nullptr);
+    EXPECT_EQ(e.TopsFelicite, 0);
+    ASSERT_FALSE(ui::MessagesTest::Montres().empty());
+    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().back().texte), "Tu as terminé les leçons choisies.");
 }
 
 }  // namespace test4

@@ -159,3 +159,55 @@ TEST_F(Parcours, APupilRegistersPlaysTwoLessonsQuitsAndResumesTheNextDay) {
 }
 
 }  // namespace
+
+TEST_F(Parcours, ANewPupilWhoChoosesActivity6Or7AloneGetsItsFirstItemAndPlaysItWithTheMouse) {
+    struct Cas {
+        const char* activite;
+        const char* prenom;
+    };
+    for (const Cas& c : {Cas{"6", "Jeanne"}, Cas{"7", "Paul"}}) {
+        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
+        ASSERT_NE(accueil, nullptr);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
+        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), c.prenom);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
+        ASSERT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << c.activite;
+        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
+        ui::Horloge::Avance(1);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), c.activite);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
+        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
+
+        Feuille4* ecran = Lecteur();
+        ASSERT_NE(ecran, nullptr) << c.activite;
+        const EtatCommun& e = Etat();
+        EXPECT_EQ(e.Activite, std::stoi(c.activite));
+        EXPECT_EQ(e.NumeroLecon, 1);
+        EXPECT_EQ(ecran->Occupe, 0);
+        if (e.Activite == 6) {
+            // The first pair: its picture in the three boxes, its sentence in a row.
+            EXPECT_EQ(ecran->ItemCourant, 0);
+            EXPECT_FALSE(ecran->Picture1[0]->Picture().isNull()) << "the word's picture";
+            int juste = 0;
+            for (int r = 1; r <= 4; ++r)
+                if (ui::VersCp1252(ecran->Label1[r]->text()) == Cp1252("Zoé a une poupée.")) juste = r;
+            ASSERT_GT(juste, 0);
+            test::Capture(ecran, "parcours-activite6");
+            Clique(ecran->Label1[juste]);
+            EXPECT_EQ(ecran->ItemCourant, 1);
+        } else {
+            // The first sentence, its parts in disorder, clicked in order.
+            EXPECT_EQ(ecran->ItemCourant, 1);
+            ASSERT_EQ(ecran->NbZones, 4);
+            test::Capture(ecran, "parcours-activite7");
+            for (const char* partie : {"Sam", "lave", "ses", "mains"})
+                for (int r = 1; r <= 4; ++r)
+                    if (ecran->Label1[r]->isVisible() && ecran->Label1[r]->text().trimmed() == partie)
+                        Clique(ecran->Label1[r]);
+            EXPECT_EQ(ecran->ItemCourant, 2);
+        }
+        EXPECT_EQ(e.DessinsFiche, 1) << c.activite;
+        EXPECT_EQ(e.Note, 100);
+        EXPECT_TRUE(ecran->Image2[0]->isVisible());
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "lessons/PlanLecons.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"
@@ -26,27 +27,30 @@ void RemetProgrammeAZero() {
     ui::MessagesTest::Efface();
     ui::Horloge::ActiveHorlogeTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     ui::OublieFinProgramme();
+    ModuleCommun::RemplaceLecteurLecons({});
 }
 
-CopieDonnees::CopieDonnees() : ancien_(QDir::currentPath()) {
+CopieDonnees::CopieDonnees(const QString& sousDossier)
+    : chemin_(QDir::cleanPath(QDir(dossier_.path()).filePath(sousDossier))), ancien_(QDir::currentPath()) {
     // The whole folder, the empty pupils' folder included.
     const QDir source(DossierDonneesLivre());
+    QDir().mkpath(chemin_);
     QDirIterator entrees(source.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entrees.hasNext()) {
         entrees.next();
-        const QString cible = QDir(dossier_.path()).filePath(source.relativeFilePath(entrees.filePath()));
+        const QString cible = QDir(chemin_).filePath(source.relativeFilePath(entrees.filePath()));
         QDir().mkpath(QFileInfo(cible).path());
         QFile::copy(entrees.filePath(), cible);
     }
-    QDir::setCurrent(dossier_.path());
+    QDir::setCurrent(chemin_);
 }
 
 CopieDonnees::~CopieDonnees() { QDir::setCurrent(ancien_); }
 
-std::string CopieDonnees::dossier() const { return dossier_.path().toStdString() + "/"; }
+std::string CopieDonnees::dossier() const { return QFile::encodeName(chemin_).toStdString() + "/"; }
 
-void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(dossier_.path()).filePath(nom)); }
+void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(chemin_).filePath(nom)); }
 
 void Tape(QWidget* controle, const char* utf8) {
     for (QChar c : QString::fromUtf8(utf8)) {

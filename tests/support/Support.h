@@ -14,21 +14,23 @@ namespace test {
 QString DossierDonneesLivre();
 
 // Puts the whole program back to its start: state, screens, main window,
-// clock (at 10:00 on a school day), boxes, the end marker.
+// clock (at 10:00 on a school day), boxes, the end marker, the lesson reader.
 void RemetProgrammeAZero();
 
-// A private copy of the shipped data folder, made current while it lives.
+// A private copy of the shipped data folder, made current while it lives;
+// placed in sousDossier (any name, several levels) of a temporary folder.
 class CopieDonnees {
 public:
-    CopieDonnees();
+    explicit CopieDonnees(const QString& sousDossier = {});
     ~CopieDonnees();
-    QString chemin() const { return dossier_.path(); }
-    // The folder with the program's trailing slash, as Windows-1252.
+    QString chemin() const { return chemin_; }
+    // The folder with the program's trailing slash, as the file system spells it.
     std::string dossier() const;
     void Supprime(const QString& nom) const;
 
 private:
     QTemporaryDir dossier_;
+    QString chemin_;
     QString ancien_;
 };
 
