@@ -1,5 +1,6 @@
 #include "data/FichierEleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -189,36 +190,71 @@ std::string ContenuFichierEleve() {
     return contenu;
 }
 
-// ---- Deleting
+// ---- Deleting: only what the program names, inside the pupils' folder
 
-// DOS wildcards, without regard to letter case; "*.*" also takes names without a dot.
-bool CorrespondMotif(const char* nom, const char* motif) {
-    if (*motif == '\0') return *nom == '\0';
-    if (*motif == '*') return CorrespondMotif(nom, motif + 1) || (*nom != '\0' && CorrespondMotif(nom + 1, motif));
-    if (*nom == '\0') return std::string(motif) == ".*";
-    const bool pareil = *motif == '?' || Majuscule(static_cast<unsigned char>(*nom)) ==
-                                             Majuscule(static_cast<unsigned char>(*motif));
-    return pareil && CorrespondMotif(nom + 1, motif + 1);
+namespace fs = std::filesystem;
+
+// The folder absolute and without "." or "..", without a final "/".
+fs::path DossierAbsolu(const std::string& dossier) {
+    std::error_code erreur;
+    fs::path chemin = fs::absolute(CheminSysteme(dossier), erreur).lexically_normal();
+    if (erreur) return {};
+    if (!chemin.has_filename() && chemin.has_relative_path()) chemin = chemin.parent_path();
+    return chemin;
 }
 
-bool SupprimeUnFichier(const std::filesystem::path& chemin) {
-    std::error_code erreur;
-    // A folder is never removed here, even an empty one.
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(chemin, erreur))) return false;
-    return std::filesystem::remove(chemin, erreur) && !erreur;
+bool NomDossierGroupe(const std::string& nom) {
+    return nom.size() == 8 && nom.compare(0, 6, "quobe#") == 0 && nom[6] >= '0' && nom[6] <= '9' && nom[7] >= '0' &&
+           nom[7] <= '9';
 }
 
-bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif) {
+// The folder when it is a group folder (not a link) straight inside the
+// pupils' folder; empty otherwise.
+fs::path DossierGroupeDesEleves(const std::string& dossier) {
+    if (dossier.empty() || Etat().DossierEleves.empty()) return {};
+    const fs::path groupe = DossierAbsolu(dossier);
+    const fs::path eleves = DossierAbsolu(Etat().DossierEleves);
+    if (groupe.empty() || eleves.empty() || groupe.parent_path() != eleves || !NomDossierGroupe(groupe.filename().string()))
+        return {};
     std::error_code erreur;
-    std::vector<std::filesystem::path> trouves;
-    std::filesystem::directory_iterator entree(CheminSysteme(dossier.empty() ? "." : dossier), erreur);
-    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
-        const std::string nom = entree->path().filename().string();
-        std::error_code genre;
-        if (!entree->is_directory(genre) && CorrespondMotif(nom.c_str(), motif.c_str())) trouves.push_back(entree->path());
-    }
-    bool reussi = !erreur && !trouves.empty();
-    for (const auto& chemin : trouves) reussi = SupprimeUnFichier(chemin) && reussi;
+    return fs::is_directory(fs::symlink_status(groupe, erreur)) ? groupe : fs::path();
+}
+
+// A regular file itself, not a link to one.
+bool EstFichierOrdinaire(const fs::path& chemin) {
+    std::error_code erreur;
+    return fs::is_regular_file(fs::symlink_status(chemin, erreur));
+}
+
+// A pupil file: named as the program names them.
+bool EstFichierEleve(const fs::path& chemin) {
+    return NomFichierEleveValide(chemin.filename().string()) && EstFichierOrdinaire(chemin);
+}
+
+// The entries of the folder whose name `garde` keeps; false when the folder
+// cannot be listed whole.
+template <typename Filtre>
+bool Entrees(const fs::path& dossier, Filtre garde, std::vector<fs::path>& trouvees) {
+    std::error_code erreur;
+    fs::directory_iterator entree(dossier, erreur);
+    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur))
+        if (garde(entree->path().filename().string())) trouvees.push_back(entree->path());
+    return !erreur;
+}
+
+bool SupprimeFichierEleve(const fs::path& chemin) {
+    std::error_code erreur;
+    return EstFichierEleve(chemin) && fs::remove(chemin, erreur) && !erreur;
+}
+
+bool SupprimeFichiersMotif(const fs::path& groupe, const std::string& motif) {
+    std::vector<fs::path> trouves;
+    const auto correspond = [&motif](const std::string& nom) { return CorrespondMotif(nom, motif); };
+    bool reussi = Entrees(groupe, correspond, trouves);
+    trouves.erase(std::remove_if(trouves.begin(), trouves.end(), [](const fs::path& c) { return !EstFichierEleve(c); }),
+                  trouves.end());
+    reussi = reussi && !trouves.empty();
+    for (const auto& chemin : trouves) reussi = SupprimeFichierEleve(chemin) && reussi;
     return reussi;
 }
 
@@ -227,18 +263,16 @@ bool SupprimeFichiersMotif(const std::string& dossier, const std::string& motif)
 // A pupil file's write stopped before its rename leaves its temporary file;
 // the program runs alone, so any such file found is stale. Only the
 // program's own go: regular files named as a pupil file's temporary.
-void SupprimeTemporairesPerimes(const std::filesystem::path& dossier) {
-    std::error_code erreur;
-    std::vector<std::filesystem::path> perimes;
-    std::filesystem::directory_iterator entree(dossier, erreur);
-    for (; !erreur && entree != std::filesystem::directory_iterator(); entree.increment(erreur)) {
+void SupprimeTemporairesPerimes(const fs::path& dossier) {
+    const auto temporaireEleve = [](const std::string& nom) {
         std::string nomFinal;
-        std::error_code genre;
-        if (NomTemporaire(entree->path().filename().string(), nomFinal) && NomFichierEleveValide(nomFinal) &&
-            entree->is_regular_file(genre) && !entree->is_symlink(genre))
-            perimes.push_back(entree->path());
-    }
-    for (const auto& chemin : perimes) std::filesystem::remove(chemin, erreur);
+        return NomTemporaire(nom, nomFinal) && NomFichierEleveValide(nomFinal);
+    };
+    std::vector<fs::path> perimes;
+    Entrees(dossier, temporaireEleve, perimes);
+    std::error_code erreur;
+    for (const auto& chemin : perimes)
+        if (EstFichierOrdinaire(chemin)) fs::remove(chemin, erreur);
 }
 
 }  // namespace
@@ -269,7 +303,6 @@ bool NomFichierEleveValide(const std::string& nom) {
 }
 
 bool PrepareDossierGroupe(const std::string& dossierGroupe) {
-    namespace fs = std::filesystem;
     if (dossierGroupe.empty()) return false;
     const fs::path dossier = CheminSysteme(dossierGroupe.substr(0, dossierGroupe.size() - 1));
     std::error_code erreur;
@@ -281,12 +314,13 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
 }
 
 int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
-    std::error_code erreur;
+    std::vector<fs::path> eleves;
+    Entrees(CheminSysteme(dossierGroupe), NomFichierEleveValide, eleves);
     int nombre = 0;
-    std::filesystem::directory_iterator entree(CheminSysteme(dossierGroupe), erreur);
-    for (; !erreur && entree != std::filesystem::directory_iterator() && nombre < limite; entree.increment(erreur)) {
-        std::error_code genre;
-        if (entree->is_regular_file(genre) && NomFichierEleveValide(entree->path().filename().string())) ++nombre;
+    for (const auto& chemin : eleves) {
+        if (nombre == limite) break;
+        std::error_code erreur;
+        if (fs::is_regular_file(chemin, erreur)) ++nombre;
     }
     return nombre;
 }
@@ -335,9 +369,19 @@ void SupprimeFichier(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? std::string() : chemin.substr(0, barre + 1);
     const std::string nom = chemin.substr(dossier.size());
-    const bool reussi = nom.find_first_of("*?") == std::string::npos ? SupprimeUnFichier(CheminSysteme(chemin))
-                                                                    : SupprimeFichiersMotif(dossier, nom);
+    const fs::path groupe = DossierGroupeDesEleves(dossier);
+    bool reussi = false;
+    if (!groupe.empty())
+        reussi = nom.find_first_of("*?") == std::string::npos ? SupprimeFichierEleve(groupe / nom)
+                                                               : SupprimeFichiersMotif(groupe, nom);
     Etat().CodeEtat = reussi ? 0 : 1;
+}
+
+bool SupprimeDossierGroupe(const std::string& dossierGroupe) {
+    const fs::path groupe = DossierGroupeDesEleves(dossierGroupe);
+    std::error_code erreur;
+    // Removing a folder that still holds anything fails: it stays.
+    return !groupe.empty() && fs::remove(groupe, erreur) && !erreur;
 }
 
 void CreeDossierEleves() {

@@ -28,9 +28,15 @@ void LitFichierEleve(const std::string& chemin, int nomsSeulement);
 bool EcritFichierEleveSansMessage(const std::string& chemin);
 // Whether the path lies on a floppy disk ("A:" or "B:", any letter case).
 bool CheminDisquette(const std::string& chemin);
-// Deletes the file, or every file its last part matches with "*" and "?";
-// CodeEtat 0 deleted, 1 failed.
+// Deletes the pupil file, or every pupil file that the last part matches
+// with "*" and "?" (CorrespondMotif). Only pupil files go: regular files
+// named as NomFichierEleve names them, straight inside a group folder (not a
+// link) of the pupils' folder; any other path deletes nothing.
+// CodeEtat 0 deleted, 1 failed (also when nothing matched).
 void SupprimeFichier(const std::string& chemin);
+// Removes a group folder of the pupils' folder (with its final "/") when it
+// is empty; false when it stays.
+bool SupprimeDossierGroupe(const std::string& dossierGroupe);
 // Creates the folders of DossierEleves.
 void CreeDossierEleves();
 

@@ -35,6 +35,47 @@ std::string CheminSansCasse(const std::string& dossier, const std::string& nom) 
     return exact;
 }
 
+namespace {
+
+bool MemeCaractere(char nom, char motif) {
+    const auto minuscule = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return motif == '?' || minuscule(nom) == minuscule(motif);
+}
+
+// One pass over the name: after a mismatch the pattern goes back only to its
+// last "*", which then takes one more character of the name.
+bool CorrespondEtoiles(const std::string& nom, const std::string& motif) {
+    std::size_t n = 0, m = 0;
+    std::size_t etoile = std::string::npos, reprise = 0;
+    while (n < nom.size()) {
+        if (m < motif.size() && motif[m] == '*') {
+            etoile = m++;
+            reprise = n;
+        } else if (m < motif.size() && MemeCaractere(nom[n], motif[m])) {
+            ++n;
+            ++m;
+        } else if (etoile != std::string::npos) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < motif.size() && motif[m] == '*') ++m;
+    return m == motif.size();
+}
+
+bool FinitPar(const std::string& texte, const std::string& fin) {
+    return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+}  // namespace
+
+bool CorrespondMotif(const std::string& nom, const std::string& motif) {
+    if (CorrespondEtoiles(nom, motif)) return true;
+    return FinitPar(motif, ".*") && CorrespondEtoiles(nom, motif.substr(0, motif.size() - 2));
+}
+
 bool PeutOuvrir(const std::string& chemin) {
     std::error_code erreur;
     if (std::filesystem::is_directory(CheminSysteme(chemin), erreur)) return false;

@@ -16,5 +16,12 @@ std::string DossierCourant();
 // name matches without regard to letter case, else dossier + nom.
 std::string CheminSansCasse(const std::string& dossier, const std::string& nom);
 
+// Whether a file name matches a pattern of "*" (any characters) and "?" (one
+// character), without regard to letter case; a pattern ending in ".*" also
+// takes the names its part before ".*" takes ("*.*" takes every name, with
+// or without a dot). The time grows with the name's length times the
+// pattern's, whatever the pattern.
+bool CorrespondMotif(const std::string& nom, const std::string& motif);
+
 // Whether the file can be opened for reading.
 bool PeutOuvrir(const std::string& chemin);

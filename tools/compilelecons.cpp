@@ -108,9 +108,12 @@ void VerifieLongueurs(const Lecon& lecon, int activite, const std::string& lieu)
     }
 }
 
-// The picture list: every word listed has the picture of its line.
+// The picture list: every word listed has the picture of its line; words
+// whose lines name the same drawing file share one number, as the editor
+// counts them.
 std::map<std::string, int> LitDessins(const std::string& chemin) {
     std::map<std::string, int> dessins;
+    std::map<std::string, int> numeroDuFichier;
     for (const auto& ligne : Lignes(LitFichier(chemin))) {
         std::istringstream champs(ligne);
         std::string numero, fichier, mot;
@@ -118,7 +121,8 @@ std::map<std::string, int> LitDessins(const std::string& chemin) {
             !std::getline(champs, mot))
             continue;
         try {
-            dessins.emplace(MinusculesCp1252(Cp1252(SansBlancs(mot))), std::stoi(numero));
+            const int premier = numeroDuFichier.emplace(fichier, std::stoi(numero)).first->second;
+            dessins.emplace(MinusculesCp1252(Cp1252(SansBlancs(mot))), premier);
         } catch (const std::exception&) {
             // a heading or a comment line
         }

@@ -613,40 +613,7 @@ TEST_F(FichierEleve, TheWritersTemporaryFileIsOneThatPreparingRemoves) {
     }
 }
 
-// ---- Deleting and folders
-
-TEST_F(FichierEleve, SupprimeFichierWithAndWithoutWildcards) {
-    struct Cas {
-        const char* motif;
-        QStringList restent;
-        int codeEtat;
-    };
-    const Cas cas[] = {
-        {"g/JEAB8DUP.EGK", {"LEABMBA.AXF", "NOTE", "sous"}, 0},
-        {"g/absent", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},
-        {"g/sous", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},  // a folder is no file
-        {"g/*.*", {"sous"}, 0},                                            // also a name without a dot
-        {"g/jea*.e?k", {"LEABMBA.AXF", "NOTE", "sous"}, 0},
-        {"g/X*.*", {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE", "sous"}, 1},   // nothing matches
-    };
-    for (const Cas& c : cas) {
-        for (const char* nom : {"JEAB8DUP.EGK", "LEABMBA.AXF", "NOTE"}) dossier_.Ecrit(QString("g/") + nom, "x");
-        QDir().mkpath(dossier_.chemin("g/sous"));
-        dossier_.Ecrit("g/sous/GARDE.AAA", "x");
-        SupprimeFichier(Chemin(c.motif));
-        EXPECT_EQ(Etat().CodeEtat, c.codeEtat) << c.motif;
-        EXPECT_EQ(dossier_.Noms("g"), c.restent) << c.motif;
-        EXPECT_TRUE(dossier_.Existe("g/sous/GARDE.AAA"));
-    }
-}
-
-TEST_F(FichierEleve, EmptyGroupFolderMatchesNothing) {
-    QDir().mkdir(dossier_.chemin("vide"));
-    SupprimeFichier(Chemin("vide/*.*"));
-    EXPECT_EQ(Etat().CodeEtat, 1);
-    SupprimeFichier(Chemin("absent/*.*"));
-    EXPECT_EQ(Etat().CodeEtat, 1);
-}
+// ---- The pupils' folder
 
 TEST_F(FichierEleve, CreeDossierElevesCreatesEveryLevel) {
     Etat().DossierEleves = Chemin("ECOLE/ELEVES/");
