@@ -284,10 +284,12 @@ void creerexercice::Minuterie1_Timer() {
 
     Liste1->Clear();
     ui::PlaceTwips(Liste1, 180, 1080, 1980, kHauteurListe);
+    QStringList lignes;
     for (int k = 1; k <= EditeurLecons::kLeconsMax; ++k) {
-        const std::string etiquette = e.EtiquettesLecons[static_cast<std::size_t>(k - 1)];
-        Liste1->AddItem(ui::Q(EditeurLecons::LigneListe(k, NbLeconsFichier, etiquette)));
+        const std::string& etiquette = e.EtiquettesLecons[static_cast<std::size_t>(k - 1)];
+        lignes.append(ui::Q(EditeurLecons::LigneListe(k, NbLeconsFichier, etiquette)));
     }
+    Liste1->AddItems(lignes);
     Liste1->show();
     Etiquette6->show();
     Liste1->DefinitListIndex(e.NumeroLecon >= 1 && e.NumeroLecon <= 98 ? e.NumeroLecon : 0);

@@ -18,6 +18,7 @@ ListeSimple::ListeSimple(QWidget* parent, const QString& nom) : QWidget(parent) 
     // A click chooses a line; the typing stays in the field.
     lignes_->setFocusPolicy(Qt::NoFocus);
     lignes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lignes_->setUniformItemSizes(true);
     setFocusProxy(champ_);
     connect(lignes_, &QListWidget::currentRowChanged, this, [this](int rang) {
         if (rang >= 0) champ_->setText(lignes_->item(rang)->text());
@@ -33,7 +34,7 @@ void ListeSimple::Clear() {
     champ_->clear();
 }
 
-void ListeSimple::AddItem(const QString& ligne) { lignes_->addItem(ligne); }
+void ListeSimple::AddItems(const QStringList& lignes) { lignes_->addItems(lignes); }
 
 int ListeSimple::ListCount() const { return lignes_->count(); }
 

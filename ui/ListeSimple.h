@@ -19,7 +19,8 @@ public:
     QListWidget* Lignes() const { return lignes_; }
 
     void Clear();
-    void AddItem(const QString& ligne);
+    // The lines, added at once and laid out once.
+    void AddItems(const QStringList& lignes);
     int ListCount() const;
     QString List(int index) const;
     // The chosen line (-1 none); choosing one puts its text into the field.
