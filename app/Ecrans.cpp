@@ -1,6 +1,8 @@
 #include "app/Ecrans.h"
 
 #include "admin/creerexercice.h"
+#include "admin/motpasrep.h"
+#include "admin/motpasse.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
@@ -15,5 +17,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
+    ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
 }

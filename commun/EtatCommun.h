@@ -94,6 +94,7 @@ struct EtatCommun {
 
     // --- ControleAcces
     std::string AccesMenus;
+    // The passwords' hashes, never the passwords; empty = no such password.
     std::string MotPasseEnseignant;
     std::string MotPasseGestionnaire;
     int NiveauAccorde = 0;

@@ -68,25 +68,6 @@ QLabel* EtiquetteBlanche(QWidget* parent, const QString& nom, const QString& tex
     return etiquette;
 }
 
-// The usual face of a button, greyed out while it is disabled.
-void FaceBouton(QPushButton* bouton) {
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    bouton->setPalette(palette);
-    // Enter on a button that has the focus presses it.
-    bouton->setAutoDefault(true);
-}
-
-QPushButton* Bouton(QWidget* parent, const QString& nom, int indice, const QString& texte) {
-    auto* bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(ui::NomIndice(nom, indice));
-    FaceBouton(bouton);
-    return bouton;
-}
-
 // A text of the program with its line breaks as a label shows them.
 QString Affichable(const std::string& texte) { return ui::Q(texte).replace("\r\n", "\n"); }
 
@@ -156,7 +137,7 @@ void Feuille1::CreeInscription() {
     Etiquette3 = {EtiquetteBlanche(Cadre1, ui::NomIndice("Etiquette3", 0), T("Numéro(s) des activités à faire :")),
                   EtiquetteBlanche(Cadre2, ui::NomIndice("Etiquette3", 1), {}),
                   EtiquetteBlanche(Cadre1, ui::NomIndice("Etiquette3", 2), T("Numéro de la leçon de départ :"))};
-    Commande5 = {Bouton(Cadre2, "Commande5", 0, T("&Oui")), Bouton(Cadre2, "Commande5", 1, T("&Non"))};
+    Commande5 = {ui::CreeBouton(Cadre2, "Commande5", 0, "&Oui"), ui::CreeBouton(Cadre2, "Commande5", 1, "&Non")};
     for (int i = 0; i < 2; ++i) {
         Commande5[i]->setEnabled(false);
         Commande5[i]->installEventFilter(this);
@@ -176,7 +157,7 @@ void Feuille1::CreeInscription() {
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);
     }
-    Commande4 = {Bouton(Cadre1, "Commande4", 0, T("&OK")), Bouton(Cadre1, "Commande4", 1, T("&Annuler"))};
+    Commande4 = {ui::CreeBouton(Cadre1, "Commande4", 0, "&OK"), ui::CreeBouton(Cadre1, "Commande4", 1, "&Annuler")};
     for (int i = 0; i < 2; ++i) connect(Commande4[i], &QPushButton::clicked, this, [this, i] { Commande4_Click(i); });
     Cadre1->hide();
     Cadre2->hide();
@@ -192,8 +173,8 @@ void Feuille1::CreeInscription() {
         const auto saisie = SaisieFiche(i);
         connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
     }
-    FaceBouton(Commande1);
-    FaceBouton(Commande2);
+    ui::FaceBouton(Commande1);
+    ui::FaceBouton(Commande2);
     connect(Commande1, &QPushButton::clicked, this, [this] { Commande1_Click(); });
     connect(Commande2, &QPushButton::clicked, this, [this] { Commande2_Click(); });
     boutonDefaut_ = Commande1;

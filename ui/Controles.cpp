@@ -1,6 +1,7 @@
 #include "ui/Controles.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace ui {
 
@@ -12,6 +13,23 @@ QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte) {
     etiquette->setAttribute(Qt::WA_TranslucentBackground);
     etiquette->setAttribute(Qt::WA_NoMousePropagation);
     return etiquette;
+}
+
+void FaceBouton(QPushButton* bouton) {
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(groupe, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    bouton->setPalette(palette);
+    bouton->setAutoDefault(true);
+}
+
+QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const char* libelle) {
+    auto* bouton = new QPushButton(QString::fromUtf8(libelle), parent);
+    bouton->setObjectName(NomIndice(nom, indice));
+    FaceBouton(bouton);
+    return bouton;
 }
 
 void CouleurFond(QWidget* controle, const QColor& couleur) {

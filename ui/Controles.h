@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 
 namespace ui {
 
@@ -30,6 +31,12 @@ T* CreeElement(QWidget* parent, const QString& nom, int indice) {
 // A label drawn over its screen's background: it takes its own clicks and
 // moves (they are not the background's). texte is shown as it is (UTF-8).
 QLabel* CreeEtiquette(QWidget* parent, const QString& nom, const char* texte = "");
+
+// The usual face of a button whatever its screen's colours, greyed out
+// while it is disabled; Enter on a button that has the focus presses it.
+void FaceBouton(QPushButton* bouton);
+// Button `nom(indice)` with that caption (UTF-8) and the usual face.
+QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const char* libelle);
 
 // Background colour of a widget (and its own palette).
 void CouleurFond(QWidget* controle, const QColor& couleur);

@@ -332,19 +332,22 @@ TEST_F(Menus, BilanLoadsTheReportAfresh) {
 }
 
 TEST_F(Menus, ManagerAndGuideItemsForgetThePupilWithoutSummary) {
-    EcranDisponible("resultat");
-    MDI1& fenetre = MDI1::Instance();
     struct Cas {
-        QAction* item;
+        bool guide;  // else a "&Gestionnaire" item
+        int indice;
         int leconsApres;  // the guide keeps the day's counters
     };
-    const Cas cas[] = {{fenetre.gestion[0], 0}, {fenetre.gestion[8], 0}, {fenetre.infor[1], 2}};
+    const Cas cas[] = {{false, 0, 0}, {false, 8, 0}, {true, 1, 2}};
     for (const Cas& c : cas) {
+        // A tool that opens disables the menus: each item from a fresh start.
+        SetUp();
+        EcranDisponible("resultat");
         EleveAuTravail();
         ui::Ecrans::Charge("resultat");
         Etat().BilanOuvert = 1;
-        c.item->trigger();
-        EXPECT_TRUE(Boites().empty()) << c.item->objectName().toStdString();
+        QAction* item = (c.guide ? MDI1::Instance().infor : MDI1::Instance().gestion)[c.indice];
+        item->trigger();
+        EXPECT_TRUE(Boites().empty()) << item->objectName().toStdString();
         EXPECT_EQ(Etat().EleveIdentifie, 0);
         EXPECT_EQ(Etat().NomEleve, "");
         EXPECT_EQ(Etat().LeconsDuJour, c.leconsApres);

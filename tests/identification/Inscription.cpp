@@ -78,13 +78,8 @@ protected:
         e.EchelleTaille = echelle;
         e.FacteurPolice = 1;
         e.EchellePosition = echelle;
-        MDI1& fenetre = MDI1::Instance();
-        fenetre.Montre();
         // The whole home screen in the window, whatever the scale.
-        fenetre.showNormal();
-        fenetre.setGeometry(0, 0, ui::Pixels(9600), ui::Pixels(6645) + fenetre.menuBar()->sizeHint().height());
-        fenetre.activateWindow();
-        QApplication::processEvents();
+        test::MontreFenetre(ui::Pixels(9600), ui::Pixels(6645) + MDI1::Instance().menuBar()->sizeHint().height());
         LeconsOuvertes().clear();
         ui::Ecrans::Enregistre("Feuille4", [] { return new LecteurNoteur(); });
         // Every lesson is full: no item field begins with a blank.

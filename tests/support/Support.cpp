@@ -52,6 +52,15 @@ std::string CopieDonnees::dossier() const { return QFile::encodeName(chemin_).to
 
 void CopieDonnees::Supprime(const QString& nom) const { QFile::remove(QDir(chemin_).filePath(nom)); }
 
+void MontreFenetre(int largeur, int hauteur) {
+    MDI1& fenetre = MDI1::Instance();
+    fenetre.Montre();
+    fenetre.showNormal();
+    fenetre.setGeometry(0, 0, largeur, hauteur);
+    fenetre.activateWindow();
+    QApplication::processEvents();
+}
+
 void Tape(QWidget* controle, const char* utf8) {
     for (QChar c : QString::fromUtf8(utf8)) {
         const int touche = c.toUpper().unicode();

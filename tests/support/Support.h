@@ -41,6 +41,10 @@ protected:
     void TearDown() override { RemetProgrammeAZero(); }
 };
 
+// The main window shown with that size rather than maximised, active, with
+// its pending events handled (so that focus moves can be seen).
+void MontreFenetre(int largeur, int hauteur);
+
 // Types the text key by key as a pupil does (an accented letter comes with
 // its capital's key code), through the control's own key handlers.
 void Tape(class QWidget* controle, const char* utf8);

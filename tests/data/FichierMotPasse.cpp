@@ -1,0 +1,163 @@
+#include "data/FichierMotPasse.h"
+
+#include <gtest/gtest.h>
+
+#include "commun/EtatCommun.h"
+#include "data/MotsDePasse.h"
+#include "tests/data/Dossier.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// Two hashes made once: hashing is slow on purpose.
+const std::string& EmpreinteEnseignant() {
+    static const std::string empreinte = MotsDePasse::Empreinte("CLASSE:2").value_or("");
+    return empreinte;
+}
+const std::string& EmpreinteGestionnaire() {
+    static const std::string empreinte = MotsDePasse::Empreinte("R\\SEAU9").value_or("");
+    return empreinte;
+}
+
+TEST(MotsDePasse, AHashChecksItsPasswordOnlyAndHoldsNoFormOfIt) {
+    const std::string& empreinte = EmpreinteEnseignant();
+    ASSERT_FALSE(empreinte.empty());
+    EXPECT_TRUE(MotsDePasse::EstEmpreinte(empreinte));
+    EXPECT_TRUE(MotsDePasse::Verifie(empreinte, "CLASSE:2"));
+    for (const char* autre : {"", "CLASSE:", "CLASSE:22", "classe:2", "R\\SEAU9"})
+        EXPECT_FALSE(MotsDePasse::Verifie(empreinte, autre)) << autre;
+    EXPECT_EQ(empreinte.find("CLASSE"), std::string::npos);
+    // Salted: the same password never gives the same line twice.
+    EXPECT_NE(MotsDePasse::Empreinte("CLASSE:2").value_or(""), empreinte);
+    EXPECT_FALSE(MotsDePasse::Verifie("", ""));
+}
+
+TEST(MotsDePasse, ATypedPasswordGrantsTheLevelOfItsHash) {
+    const std::string& ens = EmpreinteEnseignant();
+    const std::string& ges = EmpreinteGestionnaire();
+    struct Cas {
+        const char* tape;
+        std::string enseignant, gestionnaire;
+        int niveau;
+    };
+    const Cas cas[] = {
+        {"CLASSE:2", ens, ges, 1}, {"R\\SEAU9", ens, ges, 2}, {"AUTRE", ens, ges, 0}, {"", ens, ges, 0},
+        {"", "", "", 0},           {"CLASSE:2", ens, ens, 2},  // the same for both: the manager's level
+        {"CLASSE:2", ens, "", 1},  {"R\\SEAU9", "", ges, 2},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(MotsDePasse::NiveauDonne(c.tape, c.enseignant, c.gestionnaire), c.niveau) << c.tape;
+}
+
+TEST(MotsDePasse, OnlyThisProgramsOwnHashesAreHashes) {
+    const std::string& bonne = EmpreinteEnseignant();
+    std::string autresCouts = bonne;
+    autresCouts.replace(autresCouts.find("m=65536"), 7, "m=4194304");
+    std::string avecZero = bonne;
+    avecZero[20] = '\0';
+    const std::string pasDesEmpreintes[] = {
+        "",
+        "\x5A\x4B\x7D\x5C",  // a password scrambled by shifting its bytes
+        bonne.substr(0, bonne.size() - 3),
+        bonne + "X",
+        " " + bonne,
+        autresCouts,
+        avecZero,
+        std::string(10000, '$'),
+        "$argon2i$v=19$m=65536,t=2,p=1$c29tZXNhbHQ$aGFzaA",
+    };
+    for (const std::string& ligne : pasDesEmpreintes) {
+        EXPECT_FALSE(MotsDePasse::EstEmpreinte(ligne)) << ligne.substr(0, 60);
+        EXPECT_FALSE(MotsDePasse::Verifie(ligne, "CLASSE:2")) << ligne.substr(0, 60);
+    }
+}
+
+class FichierMotPasse : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        test::ProgrammeTest::SetUp();
+        Etat().CheminMotPasse = dossier_.dossier() + "motpasse";
+    }
+    void Lit(const std::string& contenu, const QString& nom = "motpasse") {
+        dossier_.Ecrit(nom, contenu);
+        ModuleCommun::LitMotsDePasse();
+    }
+    test::DossierTemporaire dossier_;
+};
+
+TEST_F(FichierMotPasse, ReadsTheAccessStringAndBothHashes) {
+    const std::string acces = "012210" "2" "ABC\xE9,\"9z";
+    Lit(acces + "\r\n" + EmpreinteEnseignant() + "\r\n" + EmpreinteGestionnaire() + "\r\n", "MotPasse");
+    const EtatCommun& e = Etat();
+    EXPECT_EQ(e.CodeEtat, 0);
+    EXPECT_EQ(e.AccesMenus, acces);
+    EXPECT_EQ(e.MotPasseEnseignant, EmpreinteEnseignant());
+    EXPECT_EQ(e.MotPasseGestionnaire, EmpreinteGestionnaire());
+}
+
+TEST_F(FichierMotPasse, DamagedFilesLeaveEverythingOpenOrAsReadSoFar) {
+    const std::string acces = "1212121" "00000000";
+    const std::string& ens = EmpreinteEnseignant();
+    const std::string& ges = EmpreinteGestionnaire();
+    struct Cas {
+        const char* quoi;
+        std::string contenu;  // "<absent>": no file
+        int code;
+        std::string acces, enseignant, gestionnaire;
+    };
+    const std::string ouvert(15, '0');
+    const Cas cas[] = {
+        {"no file", "<absent>", 1, ouvert, "", ""},
+        {"empty", "", 1, ouvert, "", ""},
+        {"cut in the access string", "12121", 1, ouvert, "", ""},
+        {"access string only", acces + "\r\n", 1, acces, "", ""},
+        {"cut in the teacher's hash", acces + "\r\n" + ens.substr(0, 30), 1, acces, "", ""},
+        {"cut after the teacher's hash", acces + "\r\n" + ens + "\r\n", 1, acces, ens, ""},
+        {"no final line end", acces + "\r\n" + ens + "\r\n" + ges, 0, acces, ens, ges},
+        {"line feeds only", acces + "\n\n" + ges + "\n", 0, acces, "", ges},
+        {"binary", "\x00\xFF\x01\x1A\r\n\x80\x00\r\n\xFE\r\n"s, 1, ouvert, "", ""},
+        {"long access line", std::string(10000, '1') + "\r\n" + ens + "\r\n" + ges + "\r\n", 1, ouvert, "", ""},
+        {"long password line", acces + "\r\n" + std::string(10000, 'A') + "\r\n" + ges + "\r\n", 0, acces, "", ges},
+        {"level out of range", "1213121" "00000000\r\n" + ens + "\r\n" + ges + "\r\n", 1, ouvert, "", ""},
+        {"scrambled passwords of earlier files", acces + "\r\n\x5A\x4B\x7D\r\n\x61\x52\x83\x55\r\n", 0, acces, "", ""},
+    };
+    for (const Cas& c : cas) {
+        SetUp();
+        dossier_.Ecrit("motpasse", "");
+        QFile::remove(dossier_.chemin("motpasse"));
+        if (c.contenu != "<absent>") dossier_.Ecrit("motpasse", c.contenu);
+        Etat().MotPasseEnseignant = "left from before";
+        ModuleCommun::LitMotsDePasse();
+        const EtatCommun& e = Etat();
+        EXPECT_EQ(e.CodeEtat, c.code) << c.quoi;
+        EXPECT_EQ(e.AccesMenus, c.acces) << c.quoi;
+        EXPECT_EQ(e.MotPasseEnseignant, c.enseignant) << c.quoi;
+        EXPECT_EQ(e.MotPasseGestionnaire, c.gestionnaire) << c.quoi;
+    }
+}
+
+TEST_F(FichierMotPasse, WritesThreeLinesAndReadsThemBack) {
+    const std::string acces = "0120120" "\x81xyz,\"12";
+    ASSERT_TRUE(ModuleCommun::EcritMotsDePasse(Etat().CheminMotPasse, acces, "", EmpreinteGestionnaire()));
+    EXPECT_EQ(dossier_.Lit("motpasse"), acces + "\r\n\r\n" + EmpreinteGestionnaire() + "\r\n");
+    ModuleCommun::LitMotsDePasse();
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_EQ(Etat().AccesMenus, acces);
+    EXPECT_EQ(Etat().MotPasseEnseignant, "");
+    EXPECT_EQ(Etat().MotPasseGestionnaire, EmpreinteGestionnaire());
+    EXPECT_EQ(dossier_.Noms(), QStringList{"motpasse"});
+}
+
+TEST_F(FichierMotPasse, ReplacesTheFileWhateverTheCaseOfItsName) {
+    dossier_.Ecrit("MOTPASSE", "2222222" "00000000\r\n\r\n\r\n");
+    ASSERT_TRUE(ModuleCommun::EcritMotsDePasse(Etat().CheminMotPasse, std::string(15, '0'), "", ""));
+    EXPECT_EQ(dossier_.Noms(), QStringList{"MOTPASSE"});
+    EXPECT_EQ(dossier_.Lit("MOTPASSE"), std::string(15, '0') + "\r\n\r\n\r\n");
+}
+
+TEST_F(FichierMotPasse, AFolderThatCannotBeWrittenIsReported) {
+    EXPECT_FALSE(ModuleCommun::EcritMotsDePasse(dossier_.dossier() + "absent/motpasse", std::string(15, '0'), "", ""));
+}
+
+}  // namespace
