@@ -39,17 +39,22 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
         QCoreApplication::processEvents();  // the first item painted
         etat.PauseTiming();
         auto* ecran = ui::Ecrans::Trouve<Feuille4>("Feuille4");
-        if (!ecran || ecran->Occupe != 0) etat.SkipWithError("the first item is not waiting for the pupil");
+        // Activities 3 and 4 take answers from the first blink of the target on.
+        const bool presente = ecran && (ecran->Occupe == 0 || ecran->Timer1->isEnabled());
+        if (!presente) etat.SkipWithError("the first item is not waiting for the pupil");
         ui::Ecrans::Decharge("Feuille4");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         etat.ResumeTiming();
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1, 2, 6 and 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+// Activities 1 to 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
 BENCHMARK(DuDispatcheurAuPremierItem)
     ->Args({1, 225})
     ->Args({2, 225})
+    ->Args({3, 225})
+    ->Args({4, 225})
+    ->Args({5, 225})
     ->Args({6, 225})
     ->Args({7, 225})
     ->Args({1, 320})

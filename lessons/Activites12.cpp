@@ -218,11 +218,8 @@ void Feuille4::JugeActivite2(int index) {
             ClignoteFiche(0);
         }
         if (e.DessinsFiche >= 9) FinLecon();
-    } else if (ErreursItem == 1 || e.DessinsFiche == 0) {
-        Pause(3);
     } else {
-        e.DessinsFiche -= 1;
-        ClignoteFiche(1);
+        PauseOuPerte(ErreursItem == 1);
     }
     ProchainExercice(1);
 }

@@ -11,7 +11,7 @@
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
-#include "app/Dessins.h"
+#include "data/BanquesDessins.h"
 #include "lessons/ReglesFeuille4.h"
 #include "ui/Echelle.h"
 #include "ui/Texte.h"
@@ -311,9 +311,9 @@ void Feuille4::DisposeFiche() {
 void Feuille4::DessineFiche() {
     EtatCommun& e = Etat();
     e.DessinRecompense = ReglesFeuille4::TireRecompense();
-    // One picture in the nine cells: drawn once.
-    MetDessin(Image2[0], e.DessinRecompense, false);
-    for (int i = 1; i <= 8; ++i) Image2[i]->DefinitPicture(Image2[0]->Picture());
+    // Drawn once into the holding box, copied into the nine cells.
+    const QImage dessin = DessinTenu(e.DessinRecompense);
+    for (int i = 0; i <= 8; ++i) Image2[i]->DefinitPicture(dessin);
 }
 
 void Feuille4::MontreFiche() {
@@ -328,6 +328,15 @@ void Feuille4::ChargeActivite() {
     case 2:
         ChargeActivite2();
         break;
+    case 3:
+        ChargeActivite3();
+        break;
+    case 4:
+        ChargeActivite4();
+        break;
+    case 5:
+        ChargeActivite5();
+        break;
     case 6:
         ChargeActivite6();
         break;
@@ -341,7 +350,7 @@ void Feuille4::ChargeActivite() {
 
 // ---------------------------------------------------------------- items
 
-void Feuille4::ProchainExercice(int) {
+void Feuille4::ProchainExercice(int mode) {
     EtatCommun& e = Etat();
     e.DelaiExposition = ReglesFeuille4::DelaiUtilise(e.DelaiExposition);
     Occupe = -1;
@@ -351,6 +360,15 @@ void Feuille4::ProchainExercice(int) {
         break;
     case 2:
         PresenteActivite2();
+        break;
+    case 3:
+        PresenteActivite3();
+        break;
+    case 4:
+        PresenteActivite4(mode);
+        break;
+    case 5:
+        PresenteActivite5();
         break;
     case 6:
         PresenteActivite6();
@@ -379,6 +397,16 @@ void Feuille4::ClignoteFiche(int perte) {
         if (cellule >= 0 && cellule <= 8) Image2[cellule]->setVisible(s % 2 == 1);
         Pause(0.4);
     }
+}
+
+void Feuille4::PauseOuPerte(bool uneErreur) {
+    EtatCommun& e = Etat();
+    if (uneErreur || e.DessinsFiche == 0) {
+        Pause(3);
+        return;
+    }
+    e.DessinsFiche -= 1;
+    ClignoteFiche(1);
 }
 
 void Feuille4::Pause(double secondes) {
@@ -410,19 +438,31 @@ void Feuille4::Clignote(QWidget* controle, int etapes, double secondes) {
 
 // ---------------------------------------------------------------- pictures
 
-void Feuille4::MetDessin(ui::BoiteImage* boite, int numero, bool cadre) {
-    QImage image;
-    if (NumeroValide(numero)) {
-        ModuleCommun::PlaceDessin(numero);
-        image = ContenuBoite(*MDI1::Instance().image2[2]);
+QImage Feuille4::DessinTenu(int numero) {
+    if (!NumeroValide(numero)) return {};
+    ModuleCommun::PlaceDessin(numero);
+    return ContenuBoite(*MDI1::Instance().image2[2]);
+}
+
+void Feuille4::MetDessin(ui::BoiteImage* boite, int numero, bool cadre, double largeurCadre, double hauteurCadre) {
+    if (!cadre) {
+        boite->DefinitPicture(DessinTenu(numero));
+        return;
     }
-    boite->DefinitPicture(image);
-    if (!cadre) return;
     const int largeur = Largeur(3);
+    const QRectF bord(0, 0, ui::Pixels(largeurCadre), ui::Pixels(hauteurCadre));
+    // The drawing stands inside its frame, whatever its margins. It is drawn
+    // at the size shown, straight from its bank: one scaling the less.
+    const QRect dedans = bord.adjusted(largeur, largeur, -largeur, -largeur).toRect();
+    QImage encadre(boite->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    encadre.fill(Qt::transparent);
+    const QImage dessin = NumeroValide(numero) ? BanquesDessins::DessinDuNumero(numero, dedans.size()) : QImage();
+    if (!dessin.isNull()) QPainter(&encadre).drawImage(dedans.topLeft(), dessin);
+    boite->DefinitPicture(encadre);
     boite->Dessine([&](QPainter& peintre) {
         peintre.setPen(QPen(Qt::black, largeur));
         peintre.setBrush(Qt::NoBrush);
-        peintre.drawRect(QRectF(0, 0, ui::Pixels(1650), ui::Pixels(1530)));
+        peintre.drawRect(bord);
     });
 }
 
@@ -483,6 +523,12 @@ void Feuille4::Picture1_MouseUp(int index) {
     case 2:
         JugeActivite2(index);
         break;
+    case 4:
+        JugeActivite4(index);
+        break;
+    case 5:
+        JugeActivite5(index);
+        break;
     default:
         break;
     }
@@ -491,6 +537,9 @@ void Feuille4::Picture1_MouseUp(int index) {
 void Feuille4::Label1_MouseUp(int index) {
     if (Occupe) return;
     switch (Etat().Activite) {
+    case 3:
+        JugeActivite3(index);
+        break;
     case 6:
         JugePhrase(index);
         break;
@@ -552,48 +601,6 @@ void Feuille4::Timer1_Timer() {
     }
 }
 
-void Feuille4::ClignoteCellule() {
-    if (Cible < 1 || Cible > static_cast<int>(Shape2.size())) return;
-    FormePleine* cellule = Shape2[Cible - 1];
-    if (Timer1->interval() == 700) {
-        cellule->DefinitRemplissage(kCyanPale);
-        Timer1->setInterval(400);
-    } else {
-        cellule->DefinitRemplissage(Qt::red);
-        Timer1->setInterval(700);
-    }
-}
-
-QColor Feuille4::PlumeClignotement(const QColor& cachee) {
-    const int intervalle = Timer1->interval();
-    if (intervalle == 1 || intervalle == 1600) {
-        Timer1->setInterval(600);
-        return cachee;
-    }
-    Timer1->setInterval(1600);
-    return Qt::red;
-}
-
-void Feuille4::ClignoteTableau() {
-    const int tableau = Cible + 6;
-    if (tableau < 0 || tableau >= static_cast<int>(Image1.size())) return;
-    const double echelle = Etat().EchellePosition > 0 ? Etat().EchellePosition : 1.0;
-    const double x = Image1[tableau]->x() / echelle + 103;
-    const QColor plume = PlumeClignotement(kGris);
-    RectangleEcran(x, 143, x + 101, 235, plume);
-}
-
-void Feuille4::ClignoteCarres() {
-    const int carres = std::min(Etat().CodeEtat, static_cast<int>(CarresX.size()) - 1);
-    if (Cible < 1 || Cible > carres) return;
-    auto carre = [this](int l, const QColor& couleur) {
-        RectangleEcran(CarresX[l] + 3, CarresY[l] + 3, CarresX[l] + 106, CarresY[l] + 100, couleur);
-    };
-    if (Timer1->interval() == 1)
-        for (int l = Cible + 1; l <= carres; ++l) carre(l, Qt::red);
-    carre(Cible, PlumeClignotement(Fond()));
-}
-
 void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur) {
     if (dessinEcran_.size() != size()) resizeEvent(nullptr);
     {
@@ -603,6 +610,11 @@ void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const 
         peintre.drawRect(QRectF(QPointF(ui::PixelsPosition(x1), ui::PixelsPosition(y1)),
                                 QPointF(ui::PixelsPosition(x2), ui::PixelsPosition(y2))));
     }
+    update();
+}
+
+void Feuille4::EffaceEcran() {
+    dessinEcran_.fill(Qt::transparent);
     update();
 }
 
@@ -642,7 +654,11 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
             Differe([this, i] { Label1_MouseUp(i); });
             return true;
         }
-        if (evenement->type() == QEvent::MouseMove) Label1_MouseMove(i);
+        if (evenement->type() == QEvent::MouseMove) {
+            // The pointer over a label is not over the background.
+            Label1_MouseMove(i);
+            return true;
+        }
         return false;
     }
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) {

@@ -85,6 +85,8 @@ public:
     // Outlines a rectangle on the screen itself, under the controls
     // (design pixels, no fill).
     void RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur);
+    // Erases what was drawn on the screen itself.
+    void EffaceEcran();
 
     // Presents the next item of the current activity.
     void ProchainExercice(int mode);
@@ -92,6 +94,9 @@ public:
     void ClignoteFiche(int perte);
     // Waits while the event loop runs; the restart item is off meanwhile.
     void Pause(double secondes);
+    // An item answered with errors: a 3-second pause after one error or
+    // with an empty card, else a picture of the card lost.
+    void PauseOuPerte(bool uneErreur);
 
     // --- Handlers
     void Image5_MouseDown(int index);
@@ -151,9 +156,12 @@ private:
     // End of the lesson: the player goes, the congratulation screen comes.
     [[noreturn]] void FinLecon();
 
+    // Picture n as the main window's holding box gets it (null for 0).
+    QImage DessinTenu(int numero);
     // Puts picture n (0 = none) into a box, with the black frame of the
-    // pictures the pupil clicks.
-    void MetDessin(ui::BoiteImage* boite, int numero, bool cadre);
+    // pictures the pupil clicks (its size in twips of the design).
+    void MetDessin(ui::BoiteImage* boite, int numero, bool cadre, double largeurCadre = 1650,
+                   double hauteurCadre = 1530);
     // The wrong mark in mark box i, or none.
     void MetMarque(int i, bool erreur);
     // Blinks a control: shown on odd steps, hidden on even ones.
@@ -169,6 +177,23 @@ private:
     void MontreMotExpose(int k, int etapes);
     void JugeActivite1(int index);
     void JugeActivite2(int index);
+
+    // Activities 3, 4 and 5 (Activites345.cpp).
+    void ChargeActivite3();
+    void ChargeActivite4();
+    void ChargeActivite5();
+    void PresenteActivite3();
+    void PresenteActivite4(int mode);
+    void PresenteActivite5();
+    void JugeActivite3(int index);
+    void JugeActivite4(int index);
+    void JugeActivite5(int index);
+    void ListeMots3();
+    void FinGrille3();
+    void TextesTableaux4();
+    void FinTableau4();
+    void CoulePhrase5(int derniere);
+    void FinPhrase5();
 
     // Activities 6 and 7 (Activites67.cpp).
     void ChargeActivite6();
@@ -189,6 +214,8 @@ private:
     void ClignoteCellule();
     void ClignoteTableau();
     void ClignoteCarres();
+    // The target blinks again, its first step after `intervalle` ms.
+    void RelanceCible(int intervalle);
     // The blink pen: red, or the colour that hides the target.
     QColor PlumeClignotement(const QColor& cachee);
 

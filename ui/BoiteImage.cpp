@@ -24,6 +24,8 @@ void BoiteImage::DefinitEtirement(bool etire) {
 
 void BoiteImage::DefinitCouleurFond(const QColor& couleur) {
     fond_ = couleur;
+    // A transparent background shows what lies under the box.
+    setAttribute(Qt::WA_OpaquePaintEvent, fond_.alpha() == 255);
     RefaitImage();
 }
 
@@ -43,7 +45,7 @@ void BoiteImage::AssureImage() const {
     if (!aRefaire_) return;
     aRefaire_ = false;
     const QSize taille = size().isEmpty() ? QSize(1, 1) : size();
-    image_ = QImage(taille, QImage::Format_RGB32);
+    image_ = QImage(taille, fond_.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image_.fill(fond_);
     if (!picture_.isNull()) {
         QPainter peintre(&image_);

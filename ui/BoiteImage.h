@@ -21,6 +21,7 @@ public:
     void DefinitPicture(const QImage& image);
     const QImage& Picture() const { return picture_; }
     void DefinitEtirement(bool etire);
+    // A transparent colour lets what lies under the box show around its picture.
     void DefinitCouleurFond(const QColor& couleur);
     QColor CouleurFond() const { return fond_; }
 

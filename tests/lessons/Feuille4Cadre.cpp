@@ -264,41 +264,6 @@ TEST_F(Feuille4Cadre, ClickOnTheBackgroundClosesTheReport) {
     EXPECT_EQ(Etat().BilanOuvert, 0);
 }
 
-TEST_F(Feuille4Cadre, BlinkTimerClearsBusyAndBlinksTheTarget) {
-    PrepareFenetre();
-    LeconActivite1();
-    Feuille4* ecran = ChargeLecteur();
-
-    // Activity 3: the asked cell is red 700 ms, pale 400 ms.
-    Etat().Activite = 3;
-    ecran->Cible = 1;
-    ecran->Occupe = -1;
-    ecran->Shape2[0]->DefinitRemplissage(Qt::red);
-    ecran->Timer1->setInterval(700);
-    ecran->Timer1->setEnabled(true);
-    ui::Horloge::Avance(700);
-    EXPECT_EQ(ecran->Occupe, 0);
-    EXPECT_EQ(ecran->Shape2[0]->Remplissage(), QColor(192, 255, 255));
-    EXPECT_EQ(ecran->Timer1->interval(), 400);
-    ui::Horloge::Avance(400);
-    EXPECT_EQ(ecran->Shape2[0]->Remplissage(), QColor(Qt::red));
-    EXPECT_EQ(ecran->Timer1->interval(), 700);
-
-    // Activity 4: the square of the board, grey 600 ms then red 1600 ms.
-    Etat().Activite = 4;
-    ecran->LargeurTrait = 7;
-    ecran->Image1[7]->move(20, 100);
-    ecran->Timer1->setInterval(1);
-    ui::Horloge::Avance(1);
-    EXPECT_EQ(ecran->Timer1->interval(), 600);
-    const QPoint bord(123, 190);  // the square's left side
-    EXPECT_EQ(ecran->grab().toImage().pixelColor(bord), QColor(192, 192, 192));
-    ui::Horloge::Avance(600);
-    EXPECT_EQ(ecran->Timer1->interval(), 1600);
-    EXPECT_EQ(ecran->grab().toImage().pixelColor(bord), QColor(Qt::red));
-    ecran->Timer1->setEnabled(false);
-}
-
 // A picture as the banks would hand it over, to look at the screens with.
 QImage DessinEssai(const QColor& couleur, const QString& texte) {
     QImage image(400, 400, QImage::Format_RGB32);

@@ -158,6 +158,62 @@ TEST_F(Parcours, APupilRegistersPlaysTwoLessonsQuitsAndResumesTheNextDay) {
     for (int i = 0; i <= 8; ++i) EXPECT_EQ(Lecteur()->Image2[i]->isVisible(), i < 2) << i;
 }
 
+// A new pupil who chooses activity 3, 4 or 5 alone on the identification
+// card gets the activity's first item and answers it with the mouse.
+TEST_F(Parcours, ANewPupilChoosesActivity3Or4Or5AloneAndAnswersWithTheMouse) {
+    const struct {
+        const char* activite;
+        const char* prenom;
+    } eleves[] = {{"3", "Léa"}, {"4", "Lou"}, {"5", "Max"}};
+    for (const auto& eleve : eleves) {
+        const char* activite = eleve.activite;
+        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
+        ASSERT_NE(accueil, nullptr);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
+        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), eleve.prenom);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
+        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
+        ui::Horloge::Avance(1);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), activite);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
+        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
+
+        Feuille4* ecran = Lecteur();
+        ASSERT_NE(ecran, nullptr) << activite;
+        EXPECT_EQ(Etat().Activite, activite[0] - '0');
+        EXPECT_EQ(Etat().NumeroLecon, 1);
+        EXPECT_TRUE(ecran->isVisible());
+        ui::Horloge::Avance(700);  // the target has blinked
+        EtatCommun& e = Etat();
+        if (activite[0] == '3') {
+            ASSERT_TRUE(ecran->Picture1[0]->isVisible());
+            for (int k = 0; k <= 11; ++k) {
+                if (ui::VersCp1252(ecran->Label1[k]->text()) != e.MotsLecon[ecran->Cible]) continue;
+                Clique(ecran->Label1[k]);
+                break;
+            }
+            EXPECT_EQ(ecran->NbZones, 1);
+        } else {
+            const int nombre = activite[0] == '4' ? 6 : 5;
+            const std::string demande =
+                activite[0] == '4' ? ui::VersCp1252(ecran->Label1[0]->text()) : e.MotsLecon[ecran->Cible];
+            for (int k = 1; k <= nombre; ++k) {
+                ASSERT_TRUE(ecran->Picture1[k]->isVisible()) << activite << " " << k;
+                if (e.EtiquettesLecons[k] != demande) continue;
+                Clique(ecran->Picture1[k]);
+                break;
+            }
+        }
+        EXPECT_EQ(Lecteur(), ecran);
+        EXPECT_EQ(e.Note, 100) << activite;
+        EXPECT_EQ(e.DessinsFiche, activite[0] == '4' ? 0 : 1) << "a board counts once both its words are found";
+        if (activite[0] == '4') {
+            EXPECT_EQ(ecran->Cible, 2);
+        }
+        test::Capture(ecran, QStringLiteral("parcours-activite%1").arg(activite));
+    }
+}
+
 }  // namespace
 
 TEST_F(Parcours, ANewPupilWhoChoosesActivity6Or7AloneGetsItsFirstItemAndPlaysItWithTheMouse) {
