@@ -7,6 +7,7 @@
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
+#include "records/inscription.h"
 #include "records/messages.h"
 #include "ui/EcranEnfant.h"
 
@@ -17,6 +18,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("inscription", [] { return new inscription(); });
     ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
     ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });

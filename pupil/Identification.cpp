@@ -25,17 +25,6 @@ std::string SansBlancs(const std::string& texte) {
     return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
-// The value of the digits at the start of a text (0 when there are none).
-int Valeur(const std::string& texte) {
-    const std::string s = SansBlancs(texte);
-    int valeur = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9' || valeur > 9999) break;
-        valeur = valeur * 10 + (c - '0');
-    }
-    return valeur;
-}
-
 char32_t CapitaleNom(char32_t c) {
     const auto place = kMinusculesAccents.find(c);
     if (place != std::u32string::npos) return kCapitalesAccents[place];
@@ -49,6 +38,16 @@ bool AdmisDansNom(char32_t c) {
 }
 
 }  // namespace
+
+int Valeur(const std::string& texte) {
+    const std::string s = SansBlancs(texte);
+    int valeur = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9' || valeur > 9999) break;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return valeur;
+}
 
 int LongueurMax(Saisie boite) {
     switch (boite) {
@@ -157,7 +156,7 @@ bool GroupePlein(const std::string& texteGroupe) {
     return CompteFichiersEleves(e.DossierGroupe) >= kElevesParGroupe;
 }
 
-void InscritNouvelEleve(const std::string& activites, const std::string& leconDepart) {
+void PrepareNouvelEleve(const std::string& activites, const std::string& leconDepart) {
     EtatCommun& e = Etat();
     for (int i = 1; i <= 10; ++i) e.Resultats[i] = std::string(100, '#');
     e.ActivitesChoisies = SansBlancs(activites);
@@ -166,6 +165,11 @@ void InscritNouvelEleve(const std::string& activites, const std::string& leconDe
     e.ModeAnimation = 0;
     e.DelaiExposition = 0;
     ModuleCommun::PrepareListeLecons();
+}
+
+void InscritNouvelEleve(const std::string& activites, const std::string& leconDepart) {
+    EtatCommun& e = Etat();
+    PrepareNouvelEleve(activites, leconDepart);
     if (CheminEleveSur(e.CheminFichierEleve, e.DossierEleves)) ModuleCommun::EcritFichierEleve(e.CheminFichierEleve);
     e.EleveIdentifie = 1;
 }

@@ -25,6 +25,10 @@ char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape);
 // what a pasted text is reduced to).
 QString TexteAdmis(Saisie boite, const QString& tape);
 
+// The value of the digits at the start of a text, blanks before them
+// skipped: 0 when there are none.
+int Valeur(const std::string& texte);
+
 // The group number typed (one or two digits, blanks around allowed), or
 // -1 when the text is no group number.
 int NumeroGroupeTape(const std::string& texteGroupe);
@@ -60,6 +64,11 @@ bool ContinueSaListe();
 // A pupil without a file may not register: his group already holds 40
 // pupils (not counted on a floppy). Sets NumeroGroupe.
 bool GroupePlein(const std::string& texteGroupe);
+
+// A new pupil's fields before his file is first written: no result yet, his
+// activities (trimmed) and start lesson (0 when empty), his plan; neither the
+// animation nor the exposure delay of the last pupil read.
+void PrepareNouvelEleve(const std::string& activites, const std::string& leconDepart);
 
 // The frame's "&OK": the new pupil's activities and start lesson, his plan,
 // his file written in his group folder; he is identified.

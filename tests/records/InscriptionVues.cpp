@@ -1,0 +1,56 @@
+// The registration manager as it looks: each mode with a full group of 40
+// pupils, at 640 x 480 and at 1920 x 1080 (QUOBEL_CAPTURES saves them).
+
+#include "tests/records/Inscription.h"
+
+namespace {
+
+using test::EcranInscription;
+
+class VuesInscription : public EcranInscription, public ::testing::WithParamInterface<double> {};
+
+TEST_P(VuesInscription, EveryModeWithAFullGroup) {
+    const double echelle = GetParam();
+    RemplitGroupe(7, 40);
+    ASSERT_EQ(QDir(Groupe(7)).entryList(QDir::Files).size(), 40);
+    RemplitGroupe(12, 3);
+    Etat().NiveauAccorde = 2;
+    const QString taille = echelle > 1 ? "1920" : "640";
+    const Item items[4] = {kInscrire, kModifier, kSupprimer, kResultats};
+    const char* const noms[4] = {"inscrire", "modifier", "supprimer", "resultats"};
+    for (int mode = 0; mode < 4; ++mode) {
+        Demarre(echelle);
+        Ouvre(items[mode]);
+        test::Capture(ecran_, QString("inscription-%1-%2-groupes").arg(noms[mode], taille));
+        ChoisitGroupe(mode == 0 ? "12" : "7");
+        if (mode == 1) {
+            test::Capture(ecran_, QString("inscription-%1-%2-choix").arg(noms[mode], taille));
+            ecran_->Liste2->setCurrentRow(3);
+            Entree(ecran_->Liste2);
+        }
+        if (mode >= 2) {
+            for (int i : {1, 5, 20, 39}) ecran_->Liste3->item(i)->setSelected(true);
+        }
+        test::Capture(ecran_, QString("inscription-%1-%2-liste").arg(noms[mode], taille));
+        if (mode == 0) {
+            Tape(Boite(1), "Raphaël-Jean");
+            Entree(Boite(1));
+            Tape(Boite(2), "Lefèvre");
+            Entree(Boite(2));
+            Tape(Boite(3), "13");
+            Entree(Boite(3));
+            test::Capture(ecran_, QString("inscription-%1-%2-fiche").arg(noms[mode], taille));
+            // With the panel of the start lessons beside the boxes.
+            test::Capture(MDI1::Instance().zone(), QString("inscription-%1-%2-panneau").arg(noms[mode], taille));
+        }
+        if (mode >= 1) {
+            ecran_->Liste2->scrollToBottom();
+            ecran_->Liste3->scrollToItem(ecran_->Liste3->item(39));
+            test::Capture(ecran_, QString("inscription-%1-%2-fin").arg(noms[mode], taille));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Echelles, VuesInscription, ::testing::Values(1.0, 2.25));
+
+}  // namespace
