@@ -9,6 +9,7 @@
 #include "pupil/Feuille3.h"
 #include "records/inscription.h"
 #include "records/messages.h"
+#include "records/resultat.h"
 #include "ui/EcranEnfant.h"
 
 // One line per screen: its name and how to make it.
@@ -18,6 +19,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("Feuille4", [] { return new Feuille4(); });
     ui::Ecrans::Enregistre("felicite", [] { return new felicite(); });
     ui::Ecrans::Enregistre("messages", [] { return new messages(); });
+    ui::Ecrans::Enregistre("resultat", [] { return new resultat(); });
     ui::Ecrans::Enregistre("inscription", [] { return new inscription(); });
     ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
     ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });

@@ -41,6 +41,8 @@ public:
     // Prints from column n (1 = left edge), each as wide as an average character.
     void ImprimeColonne(int colonne, const std::string& texte, bool finDeLigne = true);
     double LargeurTexte(const std::string& texte) const;
+    // A character column: an average character of the current font, in twips.
+    double LargeurColonne() const;
     double HauteurTexte() const;
     void Ligne(double x1, double y1, double x2, double y2);
     void NouvellePage();

@@ -75,8 +75,9 @@ void Capture(QWidget* widget, const QString& nom) {
     const QByteArray dossier = qgetenv("QUOBEL_CAPTURES");
     if (dossier.isEmpty()) return;
     QDir().mkpath(QString::fromLocal8Bit(dossier));
-    // A screen is shown whole, at its design size, whatever the test's window.
-    if (auto* ecran = qobject_cast<ui::EcranEnfant*>(widget)) ecran->PlaceEnHautAGauche();
+    // A tiled screen is shown whole, at its design size, whatever the test's
+    // window; a floating one keeps the size its load gave it.
+    if (auto* ecran = qobject_cast<ui::EcranEnfant*>(widget); ecran && ecran->Mosaiquable()) ecran->PlaceEnHautAGauche();
     widget->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom + ".png"));
 }
 
