@@ -176,6 +176,11 @@ void MDI1::MDIForm_Load() {
     }
 }
 
+void MDI1::DesactiveMenusOutil() {
+    for (QMenu* menu : {quitte, lecons, gestionnaire}) menu->setEnabled(false);
+    for (QAction* entree : {bilan, aide, infor[1]}) entree->setEnabled(false);
+}
+
 void MDI1::Montre() {
     if (!isVisible()) ui::MontreMaximise(this);
 }

@@ -35,6 +35,9 @@ public:
 
     // Shows the window maximised, as loading a child into it does.
     void Montre();
+    // What a manager tool disables while it is open: "&Bilan", "&Quitter",
+    // "&Leçons", "&Gestionnaire", "&Aide" and the guide.
+    void DesactiveMenusOutil();
     QWidget* zone() const { return zone_; }
 
     // Menus and items, named as the program names them.
