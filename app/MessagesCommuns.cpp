@@ -9,6 +9,7 @@
 #include "ui/EcranEnfant.h"
 #include "ui/Imprimante.h"
 #include "ui/Messages.h"
+#include "ui/Texte.h"
 
 namespace ModuleCommun {
 
@@ -132,6 +133,15 @@ void MessageGroupePlein() { Information(TexteGroupePlein()); }
 void PrepareImprimante(ui::Imprimante& imprimante, int taille, int gras) {
     imprimante.Police("Arial", taille, gras != 0);
     imprimante.Couleur(Qt::black);
+}
+
+std::string TexteFichierImprime(const std::string& chemin) {
+    return Cp1252("Le document a été enregistré dans le fichier :") + Etat().FinLigne + chemin;
+}
+
+void MessageFichierImprime() {
+    const QString chemin = ui::Imprimante::DernierFichierPdf();
+    if (!chemin.isEmpty()) Information(TexteFichierImprime(ui::VersCp1252(chemin)));
 }
 
 void TrieNoms(int nombre) {

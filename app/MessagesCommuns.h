@@ -40,6 +40,11 @@ std::string TexteGroupePlein();
 // The printer's font: size, bold, black, Arial.
 void PrepareImprimante(ui::Imprimante& imprimante, int taille, int gras);
 
+// Names the file that the last printed document went to, when it went to a
+// PDF file for want of a printer.
+void MessageFichierImprime();
+std::string TexteFichierImprime(const std::string& chemin);
+
 // Sorts NomsGroupe(0..nombre - 1) by character codes (accented capitals after
 // Z), moving FichiersGroupe with them.
 void TrieNoms(int nombre);

@@ -6,9 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/Dessins.h"
-#include "app/MDI1.h"
 #include "commun/EtatCommun.h"
+#include "data/BanquesDessins.h"
 #include "data/Dictionnaire.h"
 #include "lessons/Feuille4.h"
 #include "lessons/LignesLecon.h"
@@ -201,11 +200,12 @@ void Feuille4::ClignoteCellule() {
 
 void Feuille4::ChargeActivite4() {
     EtatCommun& e = Etat();
-    ModuleCommun::PlaceImageDessins3(kFaceTableau4);
-    const QImage face = MDI1::Instance().image2[2]->Picture();
+    QImage face;
     for (int tableau = 1; tableau <= 2; ++tableau) {
         ui::BoiteImage* planche = Image1[tableau + 6];
         ui::PlacePixels(planche, GaucheTableau4(tableau), 64, 312, 215);
+        // Drawn once, at the boards' size, straight from the third bank.
+        if (face.isNull()) face = BanquesDessins::Dessin(3, kFaceTableau4, planche->size());
         planche->DefinitPicture(face);
         planche->show();
         Label1[tableau - 1]->setFont(ui::Police(e.PoliceEcran, kTailleTableauMax4, true));

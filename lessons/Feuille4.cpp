@@ -601,7 +601,7 @@ void Feuille4::Timer1_Timer() {
 }
 
 void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const QColor& couleur) {
-    if (dessinEcran_.size() != size()) resizeEvent(nullptr);
+    if (dessinEcran_.size() != size()) AgranditDessinEcran();
     {
         QPainter peintre(&dessinEcran_);
         peintre.setPen(QPen(couleur, Largeur(LargeurTrait), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -613,6 +613,7 @@ void Feuille4::RectangleEcran(double x1, double y1, double x2, double y2, const 
 }
 
 void Feuille4::EffaceEcran() {
+    if (dessinEcran_.isNull()) return;
     dessinEcran_.fill(Qt::transparent);
     update();
 }
@@ -622,7 +623,13 @@ void Feuille4::paintEvent(QPaintEvent*) {
     if (!dessinEcran_.isNull()) peintre.drawImage(0, 0, dessinEcran_);
 }
 
+// The drawing on the screen itself is made at the first stroke: most
+// activities draw none, and a whole screen of memory is slow to clear.
 void Feuille4::resizeEvent(QResizeEvent*) {
+    if (!dessinEcran_.isNull()) AgranditDessinEcran();
+}
+
+void Feuille4::AgranditDessinEcran() {
     if (dessinEcran_.size() == size()) return;
     // What was drawn stays where it was when the screen grows.
     QImage nouveau(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

@@ -218,6 +218,8 @@ private:
     // The blink pen: red, or the colour that hides the target.
     QColor PlumeClignotement(const QColor& cachee);
 
+    // The screen's own drawing takes the screen's size, keeping what it holds.
+    void AgranditDessinEcran();
     std::array<bool, 3> enfonce_{};
     QImage dessinEcran_;
 };

@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <utility>
 
 #include "ui/Echelle.h"
 #include "ui/Horloge.h"
@@ -38,8 +40,11 @@ Imprimante::Imprimante() : imprimante_(std::make_unique<QPrinter>(QPrinter::High
         if (fichier_.isEmpty()) {
             QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
-            fichier_ = QDir(dossier).filePath(
-                QStringLiteral("QUOBEL-%1.pdf").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss")));
+            const QString base = QDir(dossier).filePath(
+                QStringLiteral("QUOBEL-%1").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss")));
+            // Two documents in the same second each keep a file of their own.
+            fichier_ = base + ".pdf";
+            for (int n = 2; QFileInfo::exists(fichier_); ++n) fichier_ = QStringLiteral("%1-%2.pdf").arg(base).arg(n);
         }
         imprimante_->setOutputFormat(QPrinter::PdfFormat);
         imprimante_->setOutputFileName(fichier_);
@@ -56,6 +61,8 @@ void Imprimante::Commence() {
     peintre_ = std::make_unique<QPainter>(imprimante_.get());
     Police("Arial", 10);
 }
+
+bool Imprimante::Prete() const { return peintre_ && peintre_->isActive(); }
 
 double Imprimante::VersPixels(double twips) const { return twips * imprimante_->resolution() / 1440.0; }
 
@@ -98,9 +105,23 @@ void Imprimante::Imprime(const std::string& texte, bool finDeLigne) {
     }
 }
 
-void Imprimante::ImprimeColonne(int colonne, const std::string& texte, bool finDeLigne) {
+double Imprimante::LargeurColonne() const {
+    // The average of the letters as they occur in text, weighted as the
+    // fonts' tables used to weigh them: the average of a font's own table
+    // is taken over all its glyphs, and wide accented and symbol glyphs
+    // would push the columns far to the right.
+    static const std::pair<char, int> kPoids[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}};
     const QFontMetricsF mesures(peintre_->font(), imprimante_.get());
-    CurrentX = (colonne - 1) * mesures.averageCharWidth() * 1440.0 / imprimante_->resolution();
+    double somme = 0;
+    for (const auto& [lettre, poids] : kPoids) somme += mesures.horizontalAdvance(QChar(lettre)) * poids;
+    return somme / 1000.0 * 1440.0 / imprimante_->resolution();
+}
+
+void Imprimante::ImprimeColonne(int colonne, const std::string& texte, bool finDeLigne) {
+    CurrentX = (colonne - 1) * LargeurColonne();
     Imprime(texte, finDeLigne);
 }
 

@@ -27,6 +27,9 @@ public:
     // The file the last document went to ("" when it went to a printer).
     static QString DernierFichierPdf();
 
+    // Whether the document could begin (a printer or a file to write).
+    bool Prete() const;
+
     void Police(const std::string& famille, double points, bool gras = false);
     void Couleur(const QColor& couleur);
 
@@ -41,6 +44,8 @@ public:
     // Prints from column n (1 = left edge), each as wide as an average character.
     void ImprimeColonne(int colonne, const std::string& texte, bool finDeLigne = true);
     double LargeurTexte(const std::string& texte) const;
+    // A character column: an average character of the current font, in twips.
+    double LargeurColonne() const;
     double HauteurTexte() const;
     void Ligne(double x1, double y1, double x2, double y2);
     void NouvellePage();

@@ -13,6 +13,8 @@ CodeTouche ToucheNommee(int cleQt) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return kToucheEntree;
     case Qt::Key_Escape: return kToucheEchap;
+    case Qt::Key_PageUp: return kTouchePagePrecedente;
+    case Qt::Key_PageDown: return kTouchePageSuivante;
     case Qt::Key_End: return kToucheFin;
     case Qt::Key_Home: return kToucheDebut;
     case Qt::Key_Left: return kToucheGauche;

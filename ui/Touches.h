@@ -14,6 +14,8 @@ enum CodeTouche : int {
     kToucheTab = 9,
     kToucheEntree = 13,
     kToucheEchap = 27,
+    kTouchePagePrecedente = 33,
+    kTouchePageSuivante = 34,
     kToucheFin = 35,
     kToucheDebut = 36,
     kToucheGauche = 37,

@@ -15,7 +15,8 @@ TEST(Touches, PrintedCharactersAreNeverNamedKeys) {
         const char* collision;
     };
     const Cas cas[] = {{'(', "Down"}, {'&', "Up"}, {'\'', "Right"}, {'%', "Left"}, {'$', "Home"},
-                       {'#', "End"},  {'.', "Delete"}, {'\r', "Enter as a code"}, {'\b', "Backspace as a code"}};
+                       {'#', "End"},  {'.', "Delete"}, {'!', "PageUp"}, {'"', "PageDown"},
+                       {'\r', "Enter as a code"}, {'\b', "Backspace as a code"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.collision);
         EXPECT_EQ(ui::ToucheNommee(Appui(c.caractere.unicode(), QString(c.caractere))), ui::kToucheAucune);
@@ -33,6 +34,7 @@ TEST(Touches, NamedKeysGiveTheirCodes) {
                        {Qt::Key_Home, ui::kToucheDebut},      {Qt::Key_End, ui::kToucheFin},
                        {Qt::Key_Delete, ui::kToucheSuppr},    {Qt::Key_Backspace, ui::kToucheRetourArriere},
                        {Qt::Key_Tab, ui::kToucheTab},         {Qt::Key_Escape, ui::kToucheEchap},
+                       {Qt::Key_PageUp, ui::kTouchePagePrecedente}, {Qt::Key_PageDown, ui::kTouchePageSuivante},
                        {Qt::Key_F1, ui::kToucheAucune},       {Qt::Key_A, ui::kToucheAucune}};
     for (const Cas& c : cas) EXPECT_EQ(ui::ToucheNommee(Appui(c.cle)), c.code) << c.cle;
 }
