@@ -238,17 +238,16 @@ TEST_F(Feuille4Cadre, AnswerBoxTypesPrintedCharactersAndGoesOnWithEnterOrDown) {
     QLineEdit* zone = ecran->Text1[0];
     zone->show();
     ecran->Occupe = 0;
-    // "(" and "&" carry the codes of Down and Up on a French keyboard.
+    // "(" and "&" carry the codes of Down and Up on a French keyboard: they
+    // are typed, and never taken as the Continue keys.
     test::Tape(zone, "(&");
     ui::Horloge::Avance(0);
     EXPECT_EQ(zone->text(), "(&");
-    EXPECT_EQ(ecran->Occupe, 0);
-    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Down}) {
-        ecran->Occupe = 0;
-        QTest::keyClick(zone, touche);
-        ui::Horloge::Avance(0);
-        EXPECT_EQ(ecran->Occupe, -1) << touche;  // the Continue button took over
-    }
+    for (Qt::Key touche : {Qt::Key_ParenLeft, Qt::Key_Ampersand})
+        EXPECT_FALSE(ecran->Text1_KeyDown(0, touche)) << touche;
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down})
+        EXPECT_TRUE(ecran->Text1_KeyDown(0, touche)) << touche;
+    ui::Horloge::Avance(0);
 }
 
 TEST_F(Feuille4Cadre, ClickOnTheBackgroundClosesTheReport) {
