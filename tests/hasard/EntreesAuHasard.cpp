@@ -27,6 +27,7 @@
 #include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
 #include "tests/hasard/Flux.h"
+#include "tests/lessons/Feuille4Outils.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Hasard.h"
@@ -65,19 +66,26 @@ void TapeEtValide(QWidget* controle, const char* utf8) {
     ui::Horloge::Avance(1);
 }
 
-// The pupil of the run identifies on the home screen; the first time he
-// registers with every activity from lesson 1.
-void Identifie() {
+// A pupil of group 7 identifies on the home screen; the first time he
+// registers with the activities given, from lesson 1.
+void Identifie(const char* prenom, const char* activites) {
     auto* accueil = ui::Ecrans::Trouve("Feuille1");
     if (!accueil) return;
     TapeEtValide(accueil->findChild<QWidget*>(U("élève(0)")), "7");
-    TapeEtValide(accueil->findChild<QWidget*>(U("élève(1)")), "Jeanne");
+    TapeEtValide(accueil->findChild<QWidget*>(U("élève(1)")), prenom);
     TapeEtValide(accueil->findChild<QWidget*>(U("élève(2)")), "Dupré");
     if (!ui::Ecrans::Trouve("Feuille1") || !accueil->findChild<QWidget*>("Cadre2")->isVisible()) return;
     QTest::keyClick(accueil->findChild<QWidget*>("Commande5(0)"), Qt::Key_O);
     ui::Horloge::Avance(1);
-    TapeEtValide(accueil->findChild<QWidget*>("Texte1(0)"), "123456789");
+    TapeEtValide(accueil->findChild<QWidget*>("Texte1(0)"), activites);
     TapeEtValide(accueil->findChild<QWidget*>("Texte1(1)"), "1");
+}
+
+// The pupil plays his lesson (activity 1) with right answers up to the
+// congratulations.
+void JoueLecon() {
+    for (int item = 0; item < 40 && test4::Lecteur() && Etat().Activite == 1; ++item)
+        test4::Clique(test4::Lecteur()->Picture1[test4::PositionJuste1()]);
 }
 
 // Every pupil file of the data folder reads back whole; the program's state
@@ -122,17 +130,25 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
     ui::MessagesTest::PendantBoite([&flux] { flux.RepondBoite(ui::MessagesTest::Montres().back()); });
 
     Demarre();
-    // The ways in: the home screen, the pupil identified (his lesson), then
-    // each menu item of the home screen but those that end the program.
-    std::vector<QString> entrees = {{}, {}};
+    // The ways in: the home screen, the pupil identified (his lesson), his
+    // lesson done (the congratulations, then his report), then each menu
+    // item of the home screen but those that end the program.
+    std::vector<QString> entrees = {{}, {}, {}, QStringLiteral("&Bilan")};
     for (const QString& chemin : CheminsItems(MDI1::Instance()))
         if (!chemin.startsWith("&Quitter")) entrees.push_back(chemin);
     ASSERT_GT(entrees.size(), 20u);
     const int parEntree = std::max(1, evenements / static_cast<int>(entrees.size()));
     // The program started afresh and entered by the round's way in.
     const auto entre = [&](int entree) {
+        // Random keys may have given the manager tools a password: each round
+        // finds them open again.
+        donnees_->Supprime("motpasse");
         Demarre();
-        if (entree == 1) Identifie();
+        if (entree == 1) Identifie("Jeanne", "123456789");
+        if (entree == 2 || entree == 3) {
+            Identifie(entree == 2 ? "Paul" : "Lucie", "1");
+            JoueLecon();
+        }
         if (!entrees[entree].isEmpty()) Choisit(MDI1::Instance(), entrees[entree]);
     };
 
@@ -160,10 +176,10 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
     std::cout << evenements << " events, " << flux.Compte() << "; " << redemarrages << " restarts; screens seen:";
     for (const std::string& nom : ecransVus) std::cout << ' ' << nom;
     std::cout << '\n';
-    // Each reached by a way in; the others (the instruction panel, the
-    // report, the congratulations, the password prompt) only by chance.
-    for (const char* ecran :
-         {"Feuille1", "Feuille3", "Feuille4", "inscription", "motpasse", "creerexercice", "parametre", "sequence", "document"})
+    // Each reached by a way in; the instruction panel and the password
+    // prompt only by chance.
+    for (const char* ecran : {"Feuille1", "Feuille3", "Feuille4", "felicite", "resultat", "inscription", "motpasse",
+                              "creerexercice", "parametre", "sequence", "document"})
         EXPECT_TRUE(ecransVus.count(ecran)) << ecran << " was never reached";
 }
 
