@@ -167,7 +167,7 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
             ++redemarrages;
             entre(entree);
         }
-        if (evenement % 500 == 499) FichiersElevesEntiers(donnees_->chemin(), evenement);
+        if (evenement % 100 == 99) FichiersElevesEntiers(donnees_->chemin(), evenement);
         if (::testing::Test::HasFailure()) break;
     }
     test::RemetProgrammeAZero();
