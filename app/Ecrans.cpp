@@ -3,10 +3,13 @@
 #include "admin/creerexercice.h"
 #include "admin/motpasrep.h"
 #include "admin/motpasse.h"
+#include "admin/parametre.h"
+#include "admin/sequence.h"
 #include "lessons/Feuille4.h"
 #include "lessons/felicite.h"
 #include "pupil/Feuille1.h"
 #include "pupil/Feuille3.h"
+#include "records/document.h"
 #include "records/inscription.h"
 #include "records/messages.h"
 #include "records/resultat.h"
@@ -24,4 +27,7 @@ void EnregistreEcrans() {
     ui::Ecrans::Enregistre("motpasse", [] { return new motpasse(); });
     ui::Ecrans::Enregistre("motpasrep", [] { return new motpasrep(); });
     ui::Ecrans::Enregistre("creerexercice", [] { return new creerexercice(); });
+    ui::Ecrans::Enregistre("parametre", [] { return new parametre(); });
+    ui::Ecrans::Enregistre("sequence", [] { return new sequence(); });
+    ui::Ecrans::Enregistre("document", [] { return new document(); });
 }

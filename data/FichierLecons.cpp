@@ -122,4 +122,11 @@ void LitSequence() {
     if (lecteur.Ligne(ligne)) e.LigneSequence = ligne;
 }
 
+void EcritSequence(const std::string& ligne) {
+    EtatCommun& e = Etat();
+    // Replaces the existing file whatever the letter case of its name.
+    const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
+    e.CodeEtat = RemplaceFichier(chemin, ligne + "\r\n") ? 0 : 1;
+}
+
 }  // namespace ModuleCommun

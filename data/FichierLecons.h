@@ -18,5 +18,8 @@ void LitLecon(int& modeEnregistrement, int& nombreLecons);
 bool EcritLecon(int activite, int numeroLecon, const std::string& enregistrement);
 // Reads the first line of the sequence file into LigneSequence.
 void LitSequence();
+// Replaces the sequence file with one line and its CR LF; CodeEtat 0 written,
+// 1 failed (the old file then stays as it was).
+void EcritSequence(const std::string& ligne);
 
 }  // namespace ModuleCommun

@@ -49,6 +49,19 @@ void CouleurTexte(QWidget* controle, const QColor& couleur) {
     controle->setPalette(palette);
 }
 
+TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
+                                          std::initializer_list<const char*> libelles,
+                                          const std::function<void(int)>& clic) {
+    TableauControles<QPushButton> boutons;
+    for (const char* libelle : libelles) {
+        const int indice = static_cast<int>(boutons.size());
+        QPushButton* bouton = CreeBouton(parent, nom, indice, libelle);
+        QObject::connect(bouton, &QPushButton::clicked, parent, [clic, indice] { clic(indice); });
+        boutons.push_back(bouton);
+    }
+    return boutons;
+}
+
 QColor CouleurRvb(unsigned int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 }  // namespace ui

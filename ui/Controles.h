@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
@@ -41,6 +43,12 @@ QPushButton* CreeBouton(QWidget* parent, const QString& nom, int indice, const c
 // Background colour of a widget (and its own palette).
 void CouleurFond(QWidget* controle, const QColor& couleur);
 void CouleurTexte(QWidget* controle, const QColor& couleur);
+
+// Buttons nom(0), nom(1)... with these captions (UTF-8) and the usual face;
+// a click on element i calls clic(i).
+TableauControles<QPushButton> CreeBoutons(QWidget* parent, const QString& nom,
+                                          std::initializer_list<const char*> libelles,
+                                          const std::function<void(int)>& clic);
 
 // Colour of the program's 0x00BBGGRR values.
 QColor CouleurRvb(unsigned int bgr);

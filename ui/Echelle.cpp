@@ -14,12 +14,18 @@ namespace {
 
 double Echelle(double valeur) { return valeur > 0 ? valeur : 1.0; }
 
+// The fonts of the system, listed once: every font a screen sets asks, and
+// listing them costs more than laying a screen out. The program adds none.
+const QStringList& FamillesInstallees() {
+    static const QStringList familles = QFontDatabase::families();
+    return familles;
+}
+
 }  // namespace
 
 QString FamilleLocale(const std::string& famille) {
     const QString nom = QString::fromStdString(famille);
-    const QStringList familles = QFontDatabase::families();
-    if (familles.contains(nom, Qt::CaseInsensitive)) return nom;
+    if (FamillesInstallees().contains(nom, Qt::CaseInsensitive)) return nom;
     if (nom.compare("Arial", Qt::CaseInsensitive) == 0 || nom.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     if (nom.compare("Times New Roman", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Serif");
@@ -88,7 +94,7 @@ QFont Police(const std::string& famille, double points, bool gras) {
 }
 
 bool PoliceInstallee(const std::string& famille) {
-    return QFontDatabase::families().contains(FamilleLocale(famille), Qt::CaseInsensitive);
+    return FamillesInstallees().contains(FamilleLocale(famille), Qt::CaseInsensitive);
 }
 
 }  // namespace ui

@@ -62,6 +62,8 @@ void Imprimante::Commence() {
     Police("Arial", 10);
 }
 
+bool Imprimante::Prete() const { return peintre_ && peintre_->isActive(); }
+
 double Imprimante::VersPixels(double twips) const { return twips * imprimante_->resolution() / 1440.0; }
 
 void Imprimante::Police(const std::string& famille, double points, bool gras) {

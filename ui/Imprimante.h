@@ -27,6 +27,9 @@ public:
     // The file the last document went to ("" when it went to a printer).
     static QString DernierFichierPdf();
 
+    // Whether the document could begin (a printer or a file to write).
+    bool Prete() const;
+
     void Police(const std::string& famille, double points, bool gras = false);
     void Couleur(const QColor& couleur);
 

@@ -34,6 +34,7 @@ QMessageBox::Icon IconeQt(Icone icone) {
 int ReponseParDefaut(Boutons boutons) {
     switch (boutons) {
         case Boutons::OuiNon: return Oui;
+        case Boutons::OuiNonDefautNon: return Non;
         case Boutons::ReessayerAnnuler: return Annuler;
         case Boutons::Ok:
         case Boutons::OkAnnuler: break;
@@ -62,14 +63,16 @@ int BoiteMessage(const std::string& texte, Boutons boutons, Icone icone, const s
     };
     Choix choix[2] = {{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Annuler}};
     int nombre = 2;
+    int parDefaut = 0;
     switch (boutons) {
         case Boutons::Ok: nombre = 1; break;
         case Boutons::OkAnnuler: break;
+        case Boutons::OuiNonDefautNon: parDefaut = 1; [[fallthrough]];
         case Boutons::OuiNon: choix[0] = {QMessageBox::Yes, Oui}; choix[1] = {QMessageBox::No, Non}; break;
         case Boutons::ReessayerAnnuler: choix[0] = {QMessageBox::Retry, Reessayer}; break;
     }
     for (int i = 0; i < nombre; ++i) boite.addButton(choix[i].bouton);
-    boite.setDefaultButton(choix[0].bouton);
+    boite.setDefaultButton(choix[parDefaut].bouton);
     const auto clique = boite.exec();
     for (int i = 0; i < nombre; ++i)
         if (choix[i].bouton == clique) return choix[i].reponse;

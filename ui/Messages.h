@@ -9,7 +9,8 @@
 namespace ui {
 
 enum class Icone { Aucune, Information, Exclamation, Question, Critique };
-enum class Boutons { Ok, OkAnnuler, OuiNon, ReessayerAnnuler };
+// OuiNonDefautNon: Yes and No, Enter answering No.
+enum class Boutons { Ok, OkAnnuler, OuiNon, ReessayerAnnuler, OuiNonDefautNon };
 // The answer codes of the window system's boxes.
 enum Reponse { Ok = 1, Annuler = 2, Reessayer = 4, Oui = 6, Non = 7 };
 

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -79,6 +81,38 @@ void Capture(QWidget* widget, const QString& nom) {
     // window; a floating one keeps the size its load gave it.
     if (auto* ecran = qobject_cast<ui::EcranEnfant*>(widget); ecran && ecran->Mosaiquable()) ecran->PlaceEnHautAGauche();
     widget->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom + ".png"));
+}
+
+namespace {
+// A control of the program (Qt's own parts of a control have no name or a "qt_" one).
+bool ControleNomme(const QWidget* controle) {
+    return !controle->objectName().isEmpty() && !controle->objectName().startsWith("qt_");
+}
+}  // namespace
+
+void VerifieDisposition(QWidget* ecran) {
+    for (QWidget* controle : ecran->findChildren<QWidget*>()) {
+        if (!controle->isVisibleTo(ecran) || controle->isWindow() || !ControleNomme(controle)) continue;
+        const std::string nom = controle->objectName().toStdString();
+        QWidget* parent = controle->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(controle->geometry())) << nom << " leaves its parent";
+        for (QWidget* voisin : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (voisin == controle || !voisin->isVisibleTo(ecran) || !ControleNomme(voisin)) continue;
+            EXPECT_FALSE(voisin->geometry().intersects(controle->geometry()))
+                << nom << " overlaps " << voisin->objectName().toStdString();
+        }
+        if (auto* etiquette = qobject_cast<QLabel*>(controle)) {
+            const int hauteur = etiquette->wordWrap() ? etiquette->heightForWidth(etiquette->width())
+                                                      : etiquette->sizeHint().height();
+            EXPECT_LE(hauteur, etiquette->height()) << nom << " cuts its text";
+            if (!etiquette->wordWrap()) {
+                EXPECT_LE(etiquette->sizeHint().width(), etiquette->width()) << nom << " cuts its text";
+            }
+        }
+        if (auto* bouton = qobject_cast<QPushButton*>(controle)) {
+            EXPECT_LE(bouton->sizeHint().width(), bouton->width()) << nom << " cuts its caption";
+        }
+    }
 }
 
 }  // namespace test

@@ -52,4 +52,8 @@ void Tape(class QWidget* controle, const char* utf8);
 // Saves a widget as a PNG for a person to look at (QUOBEL_CAPTURES names the folder).
 void Capture(class QWidget* widget, const QString& nom);
 
+// Fails the test where a shown control of the screen leaves its parent,
+// overlaps a sibling, or is too small for its text (labels, buttons).
+void VerifieDisposition(class QWidget* ecran);
+
 }  // namespace test

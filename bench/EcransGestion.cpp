@@ -1,0 +1,52 @@
+// Time to open each of the settings, the sequence editor and the guide at
+// the layout scale of a 1920 x 1080 display: the load, the tiling and the
+// first paint (and for the settings, the tick that shows the stored values).
+// The time to read is the processor's: the wall clock also counts the other
+// programs of a busy machine.
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "app/MDI1.h"
+#include "app/ModuleCommun.h"
+#include "commun/EtatCommun.h"
+#include "tests/support/Support.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Horloge.h"
+
+namespace {
+
+void Prepare() {
+    test::RemetProgrammeAZero();
+    ModuleCommun::InitialiseSession();
+    ModuleCommun::CalculeEchelles(1920, 1080, 15);
+    EtatCommun& e = Etat();
+    e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
+    e.DossierEleves = e.DossierDonnees + "eleves/";
+    test::MontreFenetre(1920, 1080);
+}
+
+void OuvreEcran(benchmark::State& etat, const char* nom) {
+    test::CopieDonnees donnees;
+    Prepare();
+    for (auto _ : etat) {
+        if (!ui::Ecrans::Charge(nom)) etat.SkipWithError("the screen did not load");
+        ui::Ecrans::Mosaique();
+        ui::Horloge::Avance(1);  // the first tick, and the screen painted
+        etat.PauseTiming();
+        ui::Ecrans::Decharge(nom);
+        ui::Ecrans::Decharge("Feuille1");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        etat.ResumeTiming();
+    }
+    test::RemetProgrammeAZero();
+}
+
+void OuvreParametres(benchmark::State& etat) { OuvreEcran(etat, "parametre"); }
+void OuvreSequence(benchmark::State& etat) { OuvreEcran(etat, "sequence"); }
+void OuvreGuide(benchmark::State& etat) { OuvreEcran(etat, "document"); }
+BENCHMARK(OuvreParametres)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvreSequence)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvreGuide)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The guide screen: the shipped guide shown, printed to a PDF that the tests
+// read back with poppler's pdftotext (page texts and word boxes).
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/MDI1.h"
+#include "app/ModuleCommun.h"
+#include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
+#include "records/document.h"
+#include "tests/support/Support.h"
+#include "ui/EcranEnfant.h"
+#include "ui/Echelle.h"
+#include "ui/Imprimante.h"
+#include "ui/Messages.h"
+#include "ui/Texte.h"
+
+namespace {
+
+// pdftotext's output, or an empty text when it failed.
+QString Pdftotext(const QStringList& arguments) {
+    QProcess processus;
+    processus.start("pdftotext", arguments + QStringList{"-"});
+    if (!processus.waitForFinished(60000) || processus.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read the PDF";
+        return {};
+    }
+    return QString::fromUtf8(processus.readAllStandardOutput());
+}
+
+// The lines of each page of the PDF, trimmed, without the empty ones.
+std::vector<QStringList> PagesPdf(const QString& pdf) {
+    std::vector<QStringList> pages;
+    QStringList feuilles = Pdftotext({"-layout", pdf}).split('\f');
+    if (!feuilles.isEmpty() && feuilles.last().trimmed().isEmpty()) feuilles.removeLast();
+    for (const QString& feuille : feuilles) {
+        pages.emplace_back();
+        for (const QString& ligne : feuille.split('\n'))
+            if (!ligne.trimmed().isEmpty()) pages.back().push_back(ligne.trimmed());
+    }
+    return pages;
+}
+
+// A word of the PDF and its box in points.
+struct Mot {
+    int page = 0;
+    double xMin = 0;
+    double xMax = 0;
+    QString texte;
+};
+
+std::vector<Mot> MotsPdf(const QString& pdf) {
+    std::vector<Mot> mots;
+    const QString html = Pdftotext({"-bbox", pdf});
+    static const QRegularExpression page(R"(<page )");
+    static const QRegularExpression mot(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    int numero = 0;
+    for (const QString& morceau : html.split(page)) {
+        for (auto trouve = mot.globalMatch(morceau); trouve.hasNext();) {
+            const auto m = trouve.next();
+            mots.push_back({numero, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+        }
+        ++numero;
+    }
+    return mots;
+}
+
+class Guide : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        donnees_ = std::make_unique<test::CopieDonnees>();
+        ModuleCommun::InitialiseSession();
+        Etat().EchelleTaille = 1;
+        MDI1::Instance().Montre();
+        MDI1::Instance().activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(pdf_.isValid());
+        ui::Imprimante::DefinitFichierPdf(Pdf());
+    }
+    void TearDown() override {
+        ui::Imprimante::DefinitFichierPdf({});
+        ProgrammeTest::TearDown();
+        donnees_.reset();
+    }
+    QString Pdf() const { return pdf_.filePath("guide.pdf"); }
+    document* Ouvre() { return dynamic_cast<document*>(ui::Ecrans::Charge("document")); }
+    QByteArray FichierGuide() const {
+        QFile fichier(donnees_->chemin() + "/quobe.txt");
+        fichier.open(QIODevice::ReadOnly);
+        return fichier.readAll();
+    }
+    // The usable width of the printed page, in points.
+    static double LargeurUtilePoints() {
+        QTemporaryDir essai;
+        ui::Imprimante::DefinitFichierPdf(essai.filePath("essai.pdf"));
+        double largeur = 0;
+        {
+            ui::Imprimante imprimante;
+            largeur = (imprimante.LargeurPage() - 3000) / 20;
+            imprimante.FinDocument();
+        }
+        return largeur;
+    }
+
+    std::unique_ptr<test::CopieDonnees> donnees_;
+    QTemporaryDir pdf_;
+};
+
+TEST_F(Guide, ShowsTheGuideInItsBox) {
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    EXPECT_EQ(ecran->Texte1->toPlainText(), ui::Q(FichierGuide().toStdString()).replace("\r\n", "\n"));
+    EXPECT_TRUE(ecran->Texte1->isVisible());
+    EXPECT_TRUE(ecran->Texte1->hasFocus());
+    EXPECT_EQ(ecran->Texte1->font().family(), ui::FamilleLocale("Arial"));
+    EXPECT_EQ(ecran->Texte1->font(), ui::Police("Arial", 11));
+    EXPECT_EQ(ecran->Commande1[0]->text(), "Imprimer");
+    EXPECT_EQ(ecran->Commande1[1]->text(), "Quitter");
+    EXPECT_EQ(ecran->Texte1->geometry(), ui::RectTwips(120, 120, 6615, 6135));
+}
+
+TEST_F(Guide, AMissingGuideIsSaidThenTheEmptyBoxPrintsOneEmptyPage) {
+    donnees_->Supprime("quobe.txt");
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    const auto& boite = ui::MessagesTest::Montres().front();
+    EXPECT_EQ(VersUtf8(boite.texte), "Le fichier « " + donnees_->dossier() + "quobe.txt » est absent ou défecteux.");
+    EXPECT_EQ(boite.icone, ui::Icone::Aucune);
+    EXPECT_TRUE(ecran->Texte1->toPlainText().isEmpty());
+    EXPECT_TRUE(ecran->Texte1->isVisible());
+    ecran->Commande1[0]->click();
+    const auto pages = PagesPdf(Pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].isEmpty());
+}
+
+TEST_F(Guide, TheShippedGuidePrintsWithItsPageBreaksNumbersAndMargins) {
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    ecran->Commande1[0]->click();
+    EXPECT_TRUE(ecran->Texte1->hasFocus());
+    const auto pages = PagesPdf(Pdf());
+    ASSERT_GE(pages.size(), 10u);
+
+    // Numbers from the second page on, alone on the page's last line.
+    EXPECT_NE(pages[0].last(), "1");
+    for (std::size_t p = 1; p < pages.size(); ++p) EXPECT_EQ(pages[p].last(), QString::number(p + 1)) << p;
+
+    // Each line after a page-break line begins a page; no "_" line is printed.
+    const QStringList lignes = ui::Q(FichierGuide().toStdString()).split("\r\n");
+    std::size_t page = 0;
+    for (int i = 0; i + 1 < lignes.size(); ++i) {
+        if (!lignes[i].trimmed().startsWith('_')) continue;
+        const QString titre = lignes[i + 1].simplified();
+        while (page < pages.size() && pages[page].first().simplified() != titre) ++page;
+        EXPECT_LT(page, pages.size()) << "no page begins with " << titre.toStdString();
+    }
+    for (const QStringList& feuille : pages)
+        for (const QString& ligne : feuille) EXPECT_FALSE(ligne.startsWith('_')) << ligne.toStdString();
+
+    // Every line starts at the left margin; none goes past the right one.
+    const std::vector<Mot> mots = MotsPdf(Pdf());
+    ASSERT_FALSE(mots.empty());
+    double gauche = mots.front().xMin;
+    for (const Mot& m : mots) gauche = std::min(gauche, m.xMin);
+    const double droite = gauche + LargeurUtilePoints();
+    for (const Mot& m : mots) EXPECT_LE(m.xMax, droite + 0.5) << m.texte.toStdString() << " page " << m.page;
+    test::Capture(ecran, "document-apres-impression");
+    const QByteArray captures = qgetenv("QUOBEL_CAPTURES");
+    if (!captures.isEmpty()) QFile::copy(Pdf(), QDir(QString::fromLocal8Bit(captures)).filePath("guide.pdf"));
+}
+
+TEST_F(Guide, ChangesTypedInTheBoxArePrintedAndNeverSaved) {
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    const QByteArray avant = FichierGuide();
+    ecran->Texte1->setPlainText(QString::fromUtf8("Première ligne modifiée\n\tUn\tDeux"));
+    ecran->Commande1[0]->click();
+    const auto pages = PagesPdf(Pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].value(0), QString::fromUtf8("Première ligne modifiée"));
+    EXPECT_EQ(pages[0].value(1).simplified(), "Un Deux");
+    EXPECT_EQ(FichierGuide(), avant);
+}
+
+TEST_F(Guide, QuitGoesBackToTheHomeScreen) {
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    ecran->Commande1[1]->click();
+    EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
+    EXPECT_FALSE(ui::Ecrans::EstCharge("document"));
+}
+
+TEST_F(Guide, NothingIsCutOrOverlapsAtEitherScale) {
+    for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
+        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
+        test::MontreFenetre(taille.width(), taille.height());
+        document* ecran = Ouvre();
+        ASSERT_NE(ecran, nullptr);
+        ui::Ecrans::Mosaique();
+        test::VerifieDisposition(ecran);
+        test::Capture(&MDI1::Instance(), QString("document-%1x%2").arg(taille.width()).arg(taille.height()));
+        ui::Ecrans::Decharge("document");
+    }
+}
+
+}  // namespace
