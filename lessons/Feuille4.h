@@ -105,7 +105,8 @@ public:
     void Image5_DblClick(int index);
     void Picture1_MouseUp(int index);
     void Label1_MouseUp(int index);
-    // True when the key is used up (discarded or acted on).
+    // touche: Qt's key value, read through ui::ToucheNommee. True when the
+    // key is used up (discarded or acted on).
     bool Text1_KeyDown(int index, int touche);
     // The characters a key types (empty for the others); true when the box
     // does not get them.
