@@ -168,9 +168,7 @@ void creerexercice::Form_Load() {
     Dispose();
 
     MDI1& fenetre = MDI1::Instance();
-    for (QMenu* menu : {fenetre.bilan, fenetre.quitte, fenetre.lecons, fenetre.gestionnaire, fenetre.aide})
-        menu->setEnabled(false);
-    fenetre.infor[1]->setEnabled(false);
+    fenetre.DesactiveMenusOutil();
     fenetre.setWindowTitle(T("Modifier des leçons"));
 
     e.NumeroLecon = 0;

@@ -208,6 +208,9 @@ void parametre::Form_Load() {
     } else {
         Etiquette2->setText(T("Dans le guide, la section «modifier les paramètres» précise chacun des choix."));
     }
+    // Shown at once as well, so that the screen's first picture is already
+    // the right one and the tick changes nothing on show.
+    AfficheReglages();
     Minuterie1->setInterval(1);
     Minuterie1->setEnabled(true);
 }
@@ -225,8 +228,12 @@ void parametre::MenusPremiereUtilisation() {
 }
 
 void parametre::Minuterie1_Timer() {
-    EtatCommun& e = Etat();
     Minuterie1->setEnabled(false);
+    AfficheReglages();
+}
+
+void parametre::AfficheReglages() {
+    EtatCommun& e = Etat();
     Commande1[0]->setDefault(false);
     Texte1->setText(ui::Q(e.DossierEleves));
     option1[ReglesParametre::OptionCritere(e.Critere)]->setChecked(true);

@@ -51,6 +51,7 @@ private:
     void CreeOptions();
     void Dispose();
     void MenusPremiereUtilisation();
+    void AfficheReglages();
     void Enregistre();
     // The pupils' folder the save keeps; false when the save stops there.
     bool DossierRetenu(const std::string& texte);

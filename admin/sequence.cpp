@@ -81,9 +81,7 @@ void sequence::Form_Load() {
     e.EcranCourant = kEcranSequence;
     Dispose();
     MDI1& fenetre = MDI1::Instance();
-    for (QMenu* menu : {fenetre.bilan, fenetre.quitte, fenetre.lecons, fenetre.gestionnaire, fenetre.aide})
-        menu->setEnabled(false);
-    fenetre.infor[1]->setEnabled(false);
+    fenetre.DesactiveMenusOutil();
     fenetre.setWindowTitle(T("Modifier la séquences de leçons"));
     // Plain text: the line shows as it is, with no character taken for a line end.
     Label1[0]->setText(ui::Q(TexteEntrees()));

@@ -19,13 +19,6 @@ void MontreInvite() {
     }
 }
 
-void DesactiveMenus() {
-    MDI1& fenetre = MDI1::Instance();
-    for (QMenu* menu : {fenetre.bilan, fenetre.lecons, fenetre.quitte, fenetre.gestionnaire, fenetre.aide})
-        menu->setEnabled(false);
-    fenetre.infor[1]->setEnabled(false);
-}
-
 }  // namespace
 
 void OuvreOutilGestion(int& mode, int& origine) {
@@ -39,7 +32,7 @@ void OuvreOutilGestion(int& mode, int& origine) {
     if (outil.ecran.empty() || !ui::Ecrans::Existe(outil.ecran)) return;
 
     e.RangListe = 0;
-    DesactiveMenus();
+    MDI1::Instance().DesactiveMenusOutil();
     // mode and origine may be the same variable: origine is read first.
     const bool guideDuMenu = origine == ReglesAcces::kGuide;
     origine = action;

@@ -51,6 +51,13 @@ QMenu* Menu(QMenuBar* barre, const QString& nom, const QString& libelle) {
     menu->menuAction()->setObjectName(nom);
     return menu;
 }
+
+// An entry of the bar without items.
+QAction* Entree(QMenuBar* barre, const QString& nom, const QString& libelle) {
+    QAction* action = barre->addAction(libelle);
+    action->setObjectName(nom);
+    return action;
+}
 }  // namespace
 
 MDI1& MDI1::Instance() {
@@ -91,13 +98,13 @@ void MDI1::CreeMenus() {
     lecons = Menu(barre, T("Leçons"), T("&Leçons"));
     const char* activites[9] = {
         "Activité 1: Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
-        "Activité 3 : Associer un dessin à un mot",  "Activité 4 : Associer un dessin à un mot",
+        "Activité 3 : Associer un mot à un dessin",  "Activité 4 : Associer un dessin à un mot",
         "Activité 5 : Trouver le mot qui manque",    "Activité 6 : Choisir la meilleure phrase",
-        "Activité 7 :Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
+        "Activité 7 : Ordonner les mots",            "Activité 8 : Trouver l'orthographe d'un mot",
         "Activité 9 : Écrire les mots illustrés"};
     for (int i = 0; i < 9; ++i) activite.push_back(Item(lecons, T("activité"), i, T(activites[i])));
 
-    bilan = Menu(barre, "bilan", T("&Bilan"));
+    bilan = Entree(barre, "bilan", T("&Bilan"));
 
     gestionnaire = Menu(barre, "gestionnaire", T("&Gestionnaire"));
     const char* outils[9] = {"&Inscrire des utilisateurs", "&Supprimer des inscriptions",
@@ -120,8 +127,8 @@ void MDI1::CreeMenus() {
     }
     const char* taches[9] = {
         "Activité 1 : Identifier un son dans un mot", "Activité 2 : Découvrir le mot illustré",
-        "Activité 3 : Associer un dessin à un mot",   "Activité 4 : Associer un dessin à un mot",
-        "Activité 5 : Trouver le mot qui manque",     "Activité 6 : Choisir la meilleur phrase",
+        "Activité 3 : Associer un mot à un dessin",   "Activité 4 : Associer un dessin à un mot",
+        "Activité 5 : Trouver le mot qui manque",     "Activité 6 : Choisir la meilleure phrase",
         "Activité 7 : Ordonner les mots",             "Activité 8 : Trouver l'orthographe d'un mot",
         "Activité 9 : Écrire les mots illustrés"};
     for (int i = 0; i < 9; ++i) tache.push_back(Item(sousMenuTaches, T("tâche"), i, T(taches[i])));
@@ -129,9 +136,14 @@ void MDI1::CreeMenus() {
     info = Menu(barre, "info", T("&Informations"));
     infor = {Item(info, "infor", 0, T("É&diteur")), Item(info, "infor", 1, T("&Guide"))};
 
-    aide = Menu(barre, "aide", T("&Aide"));
-    total = Menu(barre, "total", QString());
-    total->menuAction()->setVisible(false);
+    aide = Entree(barre, "aide", T("&Aide"));
+    // A corner widget: whatever the width of the bar, it keeps its place and
+    // its whole text, and the menus stand to its left.
+    total = new QLabel(barre);
+    total->setObjectName("total");
+    total->setContentsMargins(0, 0, barre->fontMetrics().averageCharWidth() * 2, 0);
+    barre->setCornerWidget(total, Qt::TopRightCorner);
+    total->hide();
 }
 
 void MDI1::CreeImagesCachees() {
@@ -162,6 +174,11 @@ void MDI1::MDIForm_Load() {
         boite->hide();
         image2.push_back(boite);
     }
+}
+
+void MDI1::DesactiveMenusOutil() {
+    for (QMenu* menu : {quitte, lecons, gestionnaire}) menu->setEnabled(false);
+    for (QAction* entree : {bilan, aide, infor[1]}) entree->setEnabled(false);
 }
 
 void MDI1::Montre() {

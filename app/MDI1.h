@@ -2,6 +2,7 @@
 // The main window: the menu bar, the workspace where every working screen is
 // a child, and the hidden picture boxes the screens share.
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -34,6 +35,9 @@ public:
 
     // Shows the window maximised, as loading a child into it does.
     void Montre();
+    // What a manager tool disables while it is open: "&Bilan", "&Quitter",
+    // "&Leçons", "&Gestionnaire", "&Aide" and the guide.
+    void DesactiveMenusOutil();
     QWidget* zone() const { return zone_; }
 
     // Menus and items, named as the program names them.
@@ -41,15 +45,19 @@ public:
     ui::TableauControles<QAction> quitter;
     QMenu* lecons = nullptr;
     ui::TableauControles<QAction> activite;
-    QMenu* bilan = nullptr;
+    // "&Bilan" and "&Aide" are plain entries of the bar: they act on a click
+    // or their shortcut only.
+    QAction* bilan = nullptr;
     QMenu* gestionnaire = nullptr;
     ui::TableauControles<QAction> gestion;
     QMenu* sousMenuTaches = nullptr;
     ui::TableauControles<QAction> tache;
     QMenu* info = nullptr;
     ui::TableauControles<QAction> infor;
-    QMenu* aide = nullptr;
-    QMenu* total = nullptr;
+    QAction* aide = nullptr;
+    // The lessons-done counter, at the right end of the menu bar (hidden
+    // while no lesson is done).
+    QLabel* total = nullptr;
 
     // Hidden picture boxes: right mark, wrong mark, holding box, working box.
     ui::TableauControles<ui::BoiteImage> image2;

@@ -1,6 +1,5 @@
 #include "app/MenusMDI1.h"
 
-#include <QTimer>
 #include <vector>
 
 #include "commun/EtatCommun.h"
@@ -30,7 +29,7 @@ const char* const kAccents = "Pour écrire une lettre accentuée, on peut clique
 
 std::string TexteAideFiche() {
     const std::string& fin = Etat().FinLigne;
-    return Cp1252("Remplir la fiche en indiquant d'abord") + fin + Cp1252("numéro d'un groupe entre 0 et 99.") + fin +
+    return Cp1252("Remplir la fiche en indiquant d'abord") + fin + Cp1252("le numéro d'un groupe entre 0 et 99.") + fin +
            fin + Cp1252("Écrire ensuite ton prénom et ton nom.") + fin + fin +
            Cp1252("Après chaque information, appuyer sur") + fin + "la touche TAB ou ENTER." + fin;
 }
@@ -120,18 +119,6 @@ void EcritEleveIdentifie() {
 int NiveauSelonMotsDePasse() {
     const EtatCommun& e = Etat();
     return ReglesAcces::NiveauSelonMotsDePasse(!e.MotPasseEnseignant.empty(), !e.MotPasseGestionnaire.empty());
-}
-
-// A menu of the bar without items acts when it is clicked: Qt opens its
-// empty popup, which is closed again before the handler runs, so that the
-// handler's boxes do not compete with a popup.
-void BrancheMenuSansItem(QMenu* menu, void (MDI1::*gestionnaire)(), MDI1& fenetre) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, gestionnaire, &fenetre] {
-        QTimer::singleShot(0, menu, [menu, gestionnaire, &fenetre] {
-            menu->close();
-            if (menu->isEnabled()) (fenetre.*gestionnaire)();
-        });
-    });
 }
 
 }  // namespace
@@ -262,6 +249,6 @@ void BrancheMenusMDI1(MDI1& fenetre) {
     QObject::connect(fenetre.sousMenuTaches, &QMenu::aboutToShow, &fenetre, [&fenetre] { fenetre.gestion_Click(6); });
     for (int i = 0; i < static_cast<int>(fenetre.tache.size()); ++i)
         QObject::connect(fenetre.tache[i], &QAction::triggered, &fenetre, [&fenetre, i] { fenetre.tache_Click(i); });
-    BrancheMenuSansItem(fenetre.bilan, &MDI1::bilan_Click, fenetre);
-    BrancheMenuSansItem(fenetre.aide, &MDI1::aide_Click, fenetre);
+    QObject::connect(fenetre.bilan, &QAction::triggered, &fenetre, [&fenetre] { fenetre.bilan_Click(); });
+    QObject::connect(fenetre.aide, &QAction::triggered, &fenetre, [&fenetre] { fenetre.aide_Click(); });
 }

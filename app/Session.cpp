@@ -132,14 +132,14 @@ void TitreFenetre() { MDI1::Instance().setWindowTitle(ui::Q(TexteTitreFenetre())
 
 std::string TexteTotal() {
     const int n = NombreLeconsFaites();
-    return std::string(75, ' ') + "Total :" + Nombre(n) + Cp1252(" leçon") + (n > 1 ? "s" : "");
+    return "Total :" + Nombre(n) + Cp1252(" leçon") + (n > 1 ? "s" : "");
 }
 
 void AfficheTotal() {
     const int n = NombreLeconsFaites();
     MDI1& fenetre = MDI1::Instance();
-    if (n > 0) fenetre.total->setTitle(ui::Q(TexteTotal()));
-    fenetre.total->menuAction()->setVisible(n > 0);
+    if (n > 0) fenetre.total->setText(ui::Q(TexteTotal()));
+    fenetre.total->setVisible(n > 0);
 }
 
 std::string TexteBilan() {

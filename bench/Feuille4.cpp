@@ -48,7 +48,7 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1 to 7 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+// Activities 1 to 9 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
 BENCHMARK(DuDispatcheurAuPremierItem)
     ->Args({1, 225})
     ->Args({2, 225})
@@ -57,6 +57,8 @@ BENCHMARK(DuDispatcheurAuPremierItem)
     ->Args({5, 225})
     ->Args({6, 225})
     ->Args({7, 225})
+    ->Args({8, 225})
+    ->Args({9, 225})
     ->Args({1, 320})
     ->Unit(benchmark::kMillisecond);
 

@@ -11,13 +11,6 @@
 
 namespace {
 
-// A label's text: the program's line break shown as a new line.
-QString TexteEtiquette(const std::string& cp1252) {
-    QString texte = ui::Q(cp1252);
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return texte;
-}
-
 std::string SansBlancsFinaux(std::string texte) {
     while (!texte.empty() && texte.back() == ' ') texte.pop_back();
     return texte;
@@ -48,8 +41,8 @@ void Feuille4::ChargeActivite1() {
         Label1[i]->show();
     }
     const std::string son = SansBlancsFinaux(e.EtiquettesLecons[100]);
-    Label1[0]->setText(TexteEtiquette(Cp1252("Cliquer sur le dessin qui") + e.FinLigne +
-                                      Cp1252("contient le son « ") + son + Cp1252(" ».")));
+    Label1[0]->setText(ui::QLignes(Cp1252("Cliquer sur le dessin qui") + e.FinLigne +
+                                Cp1252("contient le son « ") + son + Cp1252(" ».")));
     Label1[0]->adjustSize();
     Label1[0]->move(ui::PixelsPosition(190), ui::PixelsPosition(80));
 

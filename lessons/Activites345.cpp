@@ -48,17 +48,6 @@ double LargeurDesign(int pixels) {
     return pixels / echelle;
 }
 
-// Word label `indice`, made with element 0's look.
-QLabel* NouvelleEtiquette(QWidget* parent, const QLabel& modele, int indice) {
-    auto* etiquette = ui::CreeElement<QLabel>(parent, "Label1", indice);
-    etiquette->setFont(modele.font());
-    etiquette->setPalette(modele.palette());
-    etiquette->setAttribute(Qt::WA_TranslucentBackground);
-    etiquette->setMouseTracking(true);
-    etiquette->hide();
-    return etiquette;
-}
-
 int LargeurTexte(QLabel* etiquette) { return etiquette->sizeHint().width(); }
 
 }  // namespace
@@ -334,7 +323,7 @@ void Feuille4::ClignoteTableau() {
 
 void Feuille4::ChargeActivite5() {
     EtatCommun& e = Etat();
-    for (int i = 12; i <= LignesLecon::kDerniereEtiquette; ++i) Label1.push_back(NouvelleEtiquette(this, *Label1[0], i));
+    AjouteEtiquettes(LignesLecon::kDerniereEtiquette);
     const QFont police = ui::Police(e.PoliceEcran, kTaillePhraseMax, true);
     for (QLabel* mot : Label1) mot->setFont(police);
     LargeurTrait = 7;

@@ -1,5 +1,6 @@
 #include "lessons/Feuille4.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "lessons/ReglesFeuille4.h"
 #include "ui/Echelle.h"
 #include "ui/Texte.h"
+#include "ui/Touches.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ QColor Fond() { return ui::CouleurRvb(Etat().CouleurFond); }
 // What a holding box carries: its picture, or what was drawn on it.
 QImage ContenuBoite(const ui::BoiteImage& boite) {
     return boite.Picture().isNull() ? boite.Image() : boite.Picture();
+}
+
+// The pupil's keys and clicks.
+bool EstSaisie(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool NumeroValide(int numero) { return (numero >= 1 && numero <= 1164) || numero == 1410; }
@@ -296,6 +313,11 @@ void Feuille4::CreeElements() {
     Text1.push_back(zone);
 }
 
+void Feuille4::AjouteEtiquettes(int derniere) {
+    for (int i = static_cast<int>(Label1.size()); i <= derniere; ++i)
+        Label1.push_back(NouvelleEtiquette(this, "Label1", i, Label1[0]->font()));
+}
+
 void Feuille4::DisposeFiche() {
     const int epaisseur = Largeur(4);
     for (int i = 0; i <= 8; ++i) Image2[i]->raise();
@@ -342,6 +364,12 @@ void Feuille4::ChargeActivite() {
     case 7:
         ChargeActivite7();
         break;
+    case 8:
+        ChargeActivite8();
+        break;
+    case 9:
+        ChargeActivite9();
+        break;
     default:
         break;
     }
@@ -374,6 +402,12 @@ void Feuille4::ProchainExercice(int mode) {
         break;
     case 7:
         PresenteActivite7();
+        break;
+    case 8:
+        PresenteActivite8();
+        break;
+    case 9:
+        PresenteActivite9();
         break;
     default:
         break;
@@ -507,7 +541,12 @@ void Feuille4::Image5_MouseUp(int index, int bouton) {
     } else if (index == 1 && (e.Activite == 8 || e.Activite == 9)) {
         if (Occupe) return;
         Occupe = -1;
-        // The check of the typed words belongs to activities 8 and 9.
+        // The check may end the lesson, which unloads the screen: it runs
+        // once the release is over (Continue from the keyboard comes so).
+        if (bouton == -99)
+            VerifieMots();
+        else
+            Differe([this] { VerifieMots(); });
     }
 }
 
@@ -545,6 +584,10 @@ void Feuille4::Label1_MouseUp(int index) {
     case 7:
         JugePartie7(index);
         break;
+    case 8:
+    case 9:
+        CarreAccent(index);
+        break;
     default:
         break;
     }
@@ -552,7 +595,8 @@ void Feuille4::Label1_MouseUp(int index) {
 
 bool Feuille4::Text1_KeyDown(int, int touche) {
     if (Occupe) return true;
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Down) {
+    const ui::CodeTouche code = ui::ToucheNommee(touche);
+    if (code == ui::kToucheEntree || code == ui::kToucheBas) {
         Differe([this] { Image5_MouseUp(1, -99); });
         return true;
     }
@@ -561,7 +605,8 @@ bool Feuille4::Text1_KeyDown(int, int touche) {
 
 void Feuille4::Text1_GotFocus(int index) {
     ZoneActive = index;
-    if (Etat().Activite == 9 && index >= 0 && index < static_cast<int>(Text1.size())) Text1[index]->end(false);
+    // The caret goes after the given first letter.
+    if (Etat().Activite == 9) ui::EnvoieToucheAuFocus(ui::kToucheFin);
 }
 
 void Feuille4::Text1_LostFocus(int) { ZoneActive = 0; }
@@ -653,6 +698,9 @@ void Feuille4::Label1_MouseMove(int index) {
 void Feuille4::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
+    // Unloaded, the screen waits for its deletion: keys sent to its boxes
+    // before the unload reach them no more.
+    if (EstSaisie(evenement->type()) && ui::Ecrans::Trouve("Feuille4") != this) return true;
     if (evenement->type() == QEvent::MouseButtonPress && Etat().BilanOuvert) Form_Activate();
     for (int i = 0; i < static_cast<int>(Label1.size()); ++i) {
         if (objet != Label1[i]) continue;
@@ -670,14 +718,22 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
     for (int i = 0; i < static_cast<int>(Text1.size()); ++i) {
         if (objet != Text1[i]) continue;
         switch (evenement->type()) {
-        case QEvent::KeyPress:
-            return Text1_KeyDown(i, static_cast<QKeyEvent*>(evenement)->key());
+        case QEvent::KeyPress: {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            return Text1_KeyDown(i, touche->key()) || Text1_KeyPress(i, touche->text());
+        }
+        case QEvent::InputMethod:
+            // A letter composed by an input method is typed as well.
+            return Text1_KeyPress(i, static_cast<QInputMethodEvent*>(evenement)->commitString());
         case QEvent::FocusIn:
             Text1_GotFocus(i);
             break;
-        case QEvent::FocusOut:
-            Text1_LostFocus(i);
+        case QEvent::FocusOut: {
+            // A box keeps the focus while another window is in front.
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) Text1_LostFocus(i);
             break;
+        }
         default:
             break;
         }

@@ -105,8 +105,12 @@ public:
     void Image5_DblClick(int index);
     void Picture1_MouseUp(int index);
     void Label1_MouseUp(int index);
-    // True when the key is used up (discarded or acted on).
+    // touche: Qt's key value, read through ui::ToucheNommee. True when the
+    // key is used up (discarded or acted on).
     bool Text1_KeyDown(int index, int touche);
+    // The characters a key types (empty for the others); true when the box
+    // does not get them.
+    bool Text1_KeyPress(int index, const QString& tape);
     void Text1_GotFocus(int index);
     void Text1_LostFocus(int index);
     void Form_Click();
@@ -146,6 +150,9 @@ private:
     void PrepareMenus();
     void BoutonsImages();
     void CreeElements();
+    // Label1 up to `derniere`, made like element 0 (for the activities that
+    // show many words).
+    void AjouteEtiquettes(int derniere);
     void DisposeFiche();
     void ChargeActivite();
 
@@ -208,6 +215,22 @@ private:
     FormePleine* NouvelleForme(int indice);
     // What the card does once an item is answered, then the next item.
     void SuiteCarte(ReglesFeuille4::SuiteItem suite);
+
+    // Activities 8 and 9 (Activites89.cpp).
+    void ChargeActivite8();
+    void ChargeActivite9();
+    void PresenteActivite8();
+    void PresenteActivite9();
+    void PresenteMot8(int j, const std::string& partieAffichee, int pointFinal);
+    void CouleTexte9(int nbEtiquettes);
+    // Continue: the typed words checked, a hint for the first wrong one, the
+    // presentation scored once all are right.
+    void VerifieMots();
+    void MarqueMotJuste(int j);
+    void MontreIndice(int j);
+    void CarreAccent(int index);
+    // The length limit of each answer box, which an accent square may pass.
+    std::array<int, 9> limitesZones_{};
 
     // Blink steps of the targets of activities 3, 4 and 5.
     void ClignoteCellule();

@@ -73,15 +73,6 @@ bool EssaieChoix4(int precedent2, int precedent3, bool avecHistorique) {
 
 }  // namespace
 
-void Melange(int n, const std::function<void(int, int)>& echange) {
-    if (n < 1) return;
-    for (int fois = 0; fois < 10; ++fois) {
-        const int a = ui::Tire1(n);
-        const int b = ui::Tire1(n);
-        echange(a, b);
-    }
-}
-
 // ---------------------------------------------------------------- activity 3
 
 int AllocationGrille(int erreursItem) { return erreursItem == 12 ? 12 : 9; }

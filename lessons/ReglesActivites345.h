@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "lessons/ReglesFeuille4.h"
+
 namespace ReglesActivites345 {
 
-// Ten exchanges of two positions drawn in 1..n.
-void Melange(int n, const std::function<void(int, int)>& echange);
+using ReglesFeuille4::Melange;
 
 // --- Activity 3: the grid of nine pictures and its list of twelve words.
 

@@ -72,6 +72,15 @@ void NoteItemReussi(int item) {
 
 int Tirage(int n) { return ui::Tire1(n); }
 
+void Melange(int n, const std::function<void(int, int)>& echange) {
+    if (n < 1) return;
+    for (int fois = 0; fois < 10; ++fois) {
+        const int a = Tirage(n);
+        const int b = Tirage(n);
+        echange(a, b);
+    }
+}
+
 int ChoisitItem1(int precedent1, int precedent2) {
     EtatCommun& e = Etat();
     if (e.RangItem < 1) e.RangItem = 1;

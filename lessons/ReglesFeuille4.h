@@ -3,6 +3,7 @@
 // blinking of a card cell, the exposure buttons and the choice of the items
 // of activities 1 and 2. They read and write the shared record.
 
+#include <functional>
 #include <string>
 
 namespace ReglesFeuille4 {
@@ -35,6 +36,8 @@ std::string CodeItem(int item);
 
 // A draw in 1..n as the activities make it.
 int Tirage(int n);
+// A shuffle: ten exchanges of two positions drawn in 1..n.
+void Melange(int n, const std::function<void(int, int)>& echange);
 
 // Activity 1: the item asked next (2..13), from RangItem, the history and
 // the two items asked before; RangItem moves on.

@@ -15,6 +15,7 @@
 #include "ui/Echelle.h"
 #include "ui/Hasard.h"
 #include "ui/Texte.h"
+#include "ui/Touches.h"
 
 namespace {
 
@@ -159,7 +160,11 @@ void felicite::MiseAEchelle() {
 
 // ---------------------------------------------------------------- going on
 
+void felicite::Form_Unload() { Minuterie1->setEnabled(false); }
+
 void felicite::FermeFelicite() {
+    // A click, a key and the last tick may each have asked for it.
+    if (ui::Ecrans::Trouve("felicite") != this) return;
     ui::Ecrans::Decharge("felicite");
     ModuleCommun::LeconSuivante();
 }
@@ -186,8 +191,8 @@ void felicite::Minuterie1_Timer() {
 }
 
 void felicite::keyPressEvent(QKeyEvent* evenement) {
-    const int touche = evenement->key();
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Escape) {
+    const ui::CodeTouche touche = ui::ToucheNommee(*evenement);
+    if (touche == ui::kToucheEntree || touche == ui::kToucheEchap) {
         if (Commande1->isEnabled() && Commande1->isVisible()) Commande1_Click();
         return;
     }

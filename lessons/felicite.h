@@ -18,6 +18,8 @@ public:
     felicite();
 
     void Form_Load() override;
+    // However the screen closes, its timer stops with it.
+    void Form_Unload() override;
 
     ui::TableauControles<ui::BoiteImage> Picture1;
     ui::BoiteImage* Image5 = nullptr;
@@ -25,7 +27,8 @@ public:
     QLabel* Label1 = nullptr;
     ui::Minuterie* Minuterie1 = nullptr;
 
-    // Unloads the screen and starts the next lesson.
+    // Unloads the screen and starts the next lesson; once the screen is
+    // unloaded, a later call does nothing.
     void FermeFelicite();
     // Waits while the event loop runs, then lets it run once more.
     void Attente(double secondes);

@@ -13,6 +13,8 @@ void CaseLecon::mousePressEvent(QMouseEvent* evenement) {
     emit MouseDown();
 }
 
+void CaseLecon::mouseDoubleClickEvent(QMouseEvent* evenement) { evenement->accept(); }
+
 void CaseLecon::paintEvent(QPaintEvent* evenement) {
     QLabel::paintEvent(evenement);
     QPainter peintre(this);

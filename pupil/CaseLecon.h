@@ -14,5 +14,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
+    // The second press of a double click is no new press.
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
 };

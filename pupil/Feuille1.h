@@ -107,6 +107,8 @@ private:
     bool eleve_Touche(int index, const QKeyEvent& touche);
     bool Texte1_Touche(int index, const QKeyEvent& touche);
     bool OuvreFicheEleve();
+    // The card as a new pupil finds it: empty, the focus in the group box.
+    void FicheNeuve();
     void ProposeInscription();
 
     // The group text of the last "&OK" of the card, trimmed, as typed.

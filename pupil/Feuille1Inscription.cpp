@@ -97,8 +97,8 @@ bool FiltreCaractere(QLineEdit* boite, Identification::Saisie saisie, const QKey
     if (touche.matches(QKeySequence::Paste)) return true;
     const QString texte = touche.text();
     // Moves, Tab and Delete are the box's own.
-    const bool touchePropre = touche.key() == Qt::Key_Tab || touche.key() == Qt::Key_Backtab ||
-                              touche.key() == Qt::Key_Delete;
+    const ui::CodeTouche nommee = ui::ToucheNommee(touche);
+    const bool touchePropre = nommee == ui::kToucheTab || nommee == ui::kToucheSuppr;
     if (texte.isEmpty() || touchePropre) return false;
     const char32_t tape = texte.toUcs4().value(0);
     const char32_t admis = Identification::CaractereAdmis(saisie, boite->text().isEmpty(), tape);
@@ -320,6 +320,14 @@ void Feuille1::Commande2_Click() {
     eleve[0]->setFocus();
 }
 
+void Feuille1::FicheNeuve() {
+    for (QLineEdit* boite : eleve) boite->clear();
+    // Set here as well: the focus may come back only once the box has let
+    // the window have it again.
+    Commande2->setEnabled(true);
+    Commande2_Click();
+}
+
 // --- The card's "&OK"
 
 void Feuille1::Commande1_Click() {
@@ -377,7 +385,7 @@ void Feuille1::ProposeInscription() {
         ui::BoiteMessage(Cp1252("Le fichier de cet utilisateur est abîmé."), ui::Boutons::Ok, ui::Icone::Exclamation,
                          e.TitreMessage);
         e.CodeEtat = 0;
-        eleve[0]->setFocus();
+        FicheNeuve();
         return;
     }
     if (e.SansInscription == -1) {
@@ -410,7 +418,7 @@ void Feuille1::Commande5_GotFocus(int) {
 
 void Feuille1::AfficheQuestion() {
     const EtatCommun& e = Etat();
-    const std::string question = e.SansInscription == -1 ? Cp1252("Vérifie la fiche d'identication.")
+    const std::string question = e.SansInscription == -1 ? Cp1252("Vérifie la fiche d'identification.")
                                                          : std::string("Est-ce une NOUVELLE inscription?");
     Etiquette3[1]->setText(Affichable("Dans le groupe " + groupeTape_ + ",  personne ne s'appelle " + e.PrenomEleve +
                                       " " + e.NomEleve + "." + e.FinLigne + e.FinLigne + question));

@@ -428,8 +428,15 @@ void inscription::Liste2_Click() {
 
 void inscription::RetourGroupe() {
     if (Etat().ModeGestion != kInscrire) return;
-    QLineEdit* boite = eleve[derniereBoite_];
-    (boite->isEnabled() && boite->isVisibleTo(this) ? boite : eleve[0])->setFocus();
+    // The box last typed in, else the first name, else (at the group choice) the group.
+    for (int i : {derniereBoite_, 1}) {
+        QLineEdit* boite = eleve[static_cast<std::size_t>(i)];
+        if (boite->isEnabled() && !boite->isHidden()) {
+            boite->setFocus();
+            return;
+        }
+    }
+    eleve[0]->setFocus();
 }
 
 std::vector<bool> inscription::LignesChoisies() const {

@@ -35,7 +35,7 @@ messages::Panneau PanneauActivites(double hauteurLigne) {
         p.morceaux.push_back(Morceau{(k / 5) * 4600.0 + 100, (k % 5) * 270.0 + 400,
                                      " " + std::to_string(k) + " : " + e.NomsActivites[k - 1], kGris, false});
     const char* const conseils[3] = {"Les activités 1 à 7 enseignent à lire. ",
-                                     "Les activités 8 et 9 enseignent l'orthograhe des mots.",
+                                     "Les activités 8 et 9 enseignent l'orthographe des mots.",
                                      "Les activités 1 et 2 exigent la présence d'un bon lecteur avec l'élève."};
     double y = 1870;
     for (const char* conseil : conseils) {

@@ -106,11 +106,13 @@ EcranEnfant* Charge(const std::string& nom) {
     if (EcranEnfant* deja = Trouve(nom)) return deja;
     auto fabrique = LeRegistre().fabriques.find(nom);
     if (fabrique == LeRegistre().fabriques.end()) return nullptr;
-    EcranEnfant* ecran = fabrique->second();
+    QPointer<EcranEnfant> ecran = fabrique->second();
     LeRegistre().charges.push_back(ecran);
     ecran->Form_Load();
-    // The load may have unloaded the screen again.
-    if (!EstCharge(nom)) return nullptr;
+    // The load may have unloaded the screen again, a newer screen of the same
+    // name may have taken its place, and it may be gone already: a screen
+    // unloaded during its own load is left alone.
+    if (!ecran || Trouve(nom) != ecran) return nullptr;
     ecran->show();
     return ecran;
 }

@@ -18,6 +18,7 @@ struct EtatHorloge {
     std::vector<Minuterie*> minuteries;
     std::function<void()> surAttente;
     bool fin = false;
+    int boucles = 0;  // nested loops running
 };
 
 EtatHorloge& Etat() {
@@ -36,7 +37,7 @@ QElapsedTimer& Chrono() {
 
 void TraiteEvenements() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (Etat().boucles == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Minuterie* ProchaineDue(qint64 limite) {
@@ -76,6 +77,14 @@ void Horloge::DesactiveHorlogeTest() {
 bool Horloge::HorlogeTest() { return Etat().test; }
 
 void Horloge::SurAttente(std::function<void()> action) { Etat().surAttente = std::move(action); }
+
+void Horloge::BoucleImbriquee(const std::function<void()>& action) {
+    struct Boucle {
+        Boucle() { ++Etat().boucles; }
+        ~Boucle() { --Etat().boucles; }
+    } boucle;
+    action();
+}
 
 void Horloge::Avance(qint64 millisecondes) {
     const qint64 cible = Etat().maintenantTest + millisecondes;
@@ -136,12 +145,14 @@ void AttendsEnLaissantVivre(double secondes) {
     const qint64 duree = std::max<qint64>(0, static_cast<qint64>(secondes * 1000.0 + 0.5));
     if (Etat().fin) return;
     if (Etat().test) {
-        if (Etat().surAttente) {
-            auto action = std::move(Etat().surAttente);
-            Etat().surAttente = nullptr;
-            action();
-        }
-        if (!Etat().fin) Horloge::Avance(duree);
+        Horloge::BoucleImbriquee([duree] {
+            if (Etat().surAttente) {
+                auto action = std::move(Etat().surAttente);
+                Etat().surAttente = nullptr;
+                action();
+            }
+            if (!Etat().fin) Horloge::Avance(duree);
+        });
         return;
     }
     // A timer wakes the loop at the end: no spinning, and the elapsed-time

@@ -30,6 +30,10 @@ public:
     // Runs once at the start of every wait on the test clock: a test's way to
     // click or type while a wait lets the event loop run.
     static void SurAttente(std::function<void()> action);
+    // Test clock: runs the action as the inside of a nested event loop (a
+    // wait, a modal box). As in Qt's own nested loops, what is unloaded
+    // meanwhile is deleted only once the outermost level has it again.
+    static void BoucleImbriquee(const std::function<void()>& action);
 };
 
 // A timer as the screens use it: an interval in milliseconds and an

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/Horloge.h"
 #include "ui/Texte.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ struct EtatMessages {
     bool test = false;
     std::deque<int> reponses;
     std::vector<MessageMontre> montres;
+    std::function<void()> pendantBoite;
 };
 
 EtatMessages& Etat() {
@@ -43,6 +45,7 @@ int ReponseParDefaut(Boutons boutons) {
 }
 
 int ReponseScriptee(int parDefaut) {
+    if (Etat().pendantBoite) Horloge::BoucleImbriquee(Etat().pendantBoite);
     if (Etat().reponses.empty()) return parDefaut;
     const int reponse = Etat().reponses.front();
     Etat().reponses.pop_front();
@@ -100,6 +103,7 @@ void Active() { Etat().test = true; }
 void Desactive() { Etat() = EtatMessages{}; }
 void Reponses(std::deque<int> reponses) { Etat().reponses = std::move(reponses); }
 const std::vector<MessageMontre>& Montres() { return Etat().montres; }
+void PendantBoite(std::function<void()> action) { Etat().pendantBoite = std::move(action); }
 void Efface() {
     Etat().montres.clear();
     Etat().reponses.clear();

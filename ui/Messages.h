@@ -3,6 +3,7 @@
 // the answers are scripted and every box shown is kept for the test to read.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ void Active();
 void Desactive();
 void Reponses(std::deque<int> reponses);
 const std::vector<MessageMontre>& Montres();
+// Runs the action while each box is on show, as the event loop runs while
+// the user reads a real box (null: nothing).
+void PendantBoite(std::function<void()> action);
 void Efface();
 }  // namespace MessagesTest
 

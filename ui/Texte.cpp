@@ -13,6 +13,12 @@ QString Q(const std::string& cp1252) {
     return texte;
 }
 
+QString QLignes(const std::string& cp1252) {
+    QString texte = Q(cp1252);
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texte;
+}
+
 std::string VersCp1252(const QString& texte) {
     std::string sortie;
     sortie.reserve(static_cast<std::size_t>(texte.size()));

@@ -8,6 +8,8 @@ namespace ui {
 
 // Windows-1252 bytes to a shown text.
 QString Q(const std::string& cp1252);
+// The same for a label: the program's line breaks (CR LF) start new lines.
+QString QLignes(const std::string& cp1252);
 
 // A typed or shown text back to Windows-1252 bytes ('?' where none fits).
 std::string VersCp1252(const QString& texte);

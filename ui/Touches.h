@@ -30,4 +30,9 @@ CodeTouche ToucheNommee(const QKeyEvent& evenement);
 // The same from Qt's key value alone (the tables of tests read it).
 CodeTouche ToucheNommee(int cleQt);
 
+// Sends strokes of a named key (press and release), `fois` times, to the
+// control that has the keyboard focus now, through the event queue: they
+// arrive once the handler that sends them is over. Nothing without a focus.
+void EnvoieToucheAuFocus(CodeTouche touche, int fois = 1);
+
 }  // namespace ui

@@ -12,8 +12,7 @@ class Aiguillage : public test::AccesTest {};
 // The menus a tool disables while it is open.
 std::vector<QAction*> MenusDesOutils() {
     MDI1& f = MDI1::Instance();
-    return {f.bilan->menuAction(), f.lecons->menuAction(), f.quitte->menuAction(),
-            f.gestionnaire->menuAction(), f.aide->menuAction(), f.infor[1]};
+    return {f.bilan, f.lecons->menuAction(), f.quitte->menuAction(), f.gestionnaire->menuAction(), f.aide, f.infor[1]};
 }
 
 TEST_F(Aiguillage, WithoutPasswordFileEveryItemOpensItsToolAtOnce) {

@@ -52,9 +52,7 @@ protected:
         e.ModeGestion = modeGestion;
         MDI1& fenetre = MDI1::Instance();
         if (modeGestion != -99) {
-            for (QMenu* menu : {fenetre.bilan, fenetre.lecons, fenetre.quitte, fenetre.gestionnaire, fenetre.aide})
-                menu->setEnabled(false);
-            fenetre.infor[1]->setEnabled(false);
+            fenetre.DesactiveMenusOutil();
         }
         ui::EcranEnfant* ecran = ui::Ecrans::Charge(nom);
         ui::Ecrans::Mosaique();

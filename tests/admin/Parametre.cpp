@@ -369,8 +369,8 @@ TEST_F(Parametre, FirstRunChecksTheFolderAndLeadsToTheHomeScreen) {
               U("Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel."));
     EXPECT_FALSE(fenetre.quitter[0]->isEnabled());
     EXPECT_TRUE(fenetre.quitter[1]->isEnabled());
-    for (QMenu* menu : {fenetre.gestionnaire, fenetre.bilan, fenetre.lecons, fenetre.aide})
-        EXPECT_FALSE(menu->isEnabled()) << menu->title().toStdString();
+    for (QAction* entree : {fenetre.gestionnaire->menuAction(), fenetre.bilan, fenetre.lecons->menuAction(), fenetre.aide})
+        EXPECT_FALSE(entree->isEnabled()) << entree->text().toStdString();
     EXPECT_FALSE(fenetre.infor[1]->isEnabled());
 
     // The folder shown is checked and created even unchanged, and with no question.

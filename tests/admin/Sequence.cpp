@@ -54,8 +54,9 @@ TEST_F(Sequence, ShowsTheStoredLineAndTheTwoExplanations) {
     EXPECT_EQ(Etat().EcranCourant, 30);
     MDI1& fenetre = MDI1::Instance();
     EXPECT_EQ(fenetre.windowTitle(), U("Modifier la séquences de leçons"));
-    for (QMenu* menu : {fenetre.bilan, fenetre.quitte, fenetre.lecons, fenetre.gestionnaire, fenetre.aide})
-        EXPECT_FALSE(menu->isEnabled()) << menu->title().toStdString();
+    for (QAction* entree : {fenetre.bilan, fenetre.quitte->menuAction(), fenetre.lecons->menuAction(),
+                            fenetre.gestionnaire->menuAction(), fenetre.aide})
+        EXPECT_FALSE(entree->isEnabled()) << entree->text().toStdString();
     EXPECT_FALSE(fenetre.infor[1]->isEnabled());
     EXPECT_EQ(VersUtf8(sequence::TexteEntrees()),
               "Cette option permet de modifier l'ordre dans laquelle les leçons seront présentées.\r\n"

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,10 +26,32 @@ void EcranDisponible(const std::string& nom) {
         ui::Ecrans::Enregistre(nom, [nom] { return new ui::EcranEnfant(nom, 9600, 7200); });
 }
 
-// Clicks a menu of the bar the way the user does, and lets its handler run.
-void CliqueBarre(QMenu* menu) {
-    QMenuBar* barre = MDI1::Instance().menuBar();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+// The entry of the bar: a menu's own, or a plain action.
+QAction* Entree(QMenu* menu) { return menu->menuAction(); }
+[[maybe_unused]] QAction* Entree(QAction* action) { return action; }
+
+// Where an entry stands on the bar.
+template <class E>
+QPoint PlaceBarre(E* entree) {
+    return MDI1::Instance().menuBar()->actionGeometry(Entree(entree)).center();
+}
+
+// The mouse, with no button down, comes over a point of the bar; an open
+// menu has the mouse and passes the move on to the bar.
+void GlisseSur(QPoint pointBarre) {
+    QWidget* barre = MDI1::Instance().menuBar();
+    QWidget* cible = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : barre;
+    const QPointF global = barre->mapToGlobal(QPointF(pointBarre));
+    QMouseEvent mouvement(QEvent::MouseMove, cible->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(cible, &mouvement);
+    QCoreApplication::processEvents();
+}
+
+// Clicks an entry of the bar the way the user does, and lets its handler run.
+template <class E>
+void CliqueBarre(E* entree) {
+    QTest::mouseClick(MDI1::Instance().menuBar(), Qt::LeftButton, {}, PlaceBarre(entree));
     QCoreApplication::processEvents();
 }
 
@@ -157,7 +181,7 @@ TEST_F(Menus, AideShowsTheTextOfTheScreenInFront) {
         int paragraphes;
     };
     const Cas cas[] = {
-        {1, 0, "Remplir la fiche en indiquant d'abord\r\nnuméro d'un groupe entre 0 et 99.\r\n\r\nÉcrire ensuite",
+        {1, 0, "Remplir la fiche en indiquant d'abord\r\nle numéro d'un groupe entre 0 et 99.\r\n\r\nÉcrire ensuite",
          "appuyer sur\r\nla touche TAB ou ENTER.\r\n", 3},
         {4, 1, "Un bon lecteur indique au jeune le son cherché.", "la leçon est terminée.", 3},
         {4, 2, "Cet apprentissage permet", "la leçon est terminée.", 5},
@@ -203,11 +227,60 @@ TEST_F(Menus, AideShowsTheTextOfTheScreenInFront) {
     }
 }
 
+TEST_F(Menus, EachActivityItemNamesItsActivity) {
+    const char* const noms[9] = {"Identifier un son dans un mot", "Découvrir le mot illustré",
+                                 "Associer un mot à un dessin",    "Associer un dessin à un mot",
+                                 "Trouver le mot qui manque",      "Choisir la meilleure phrase",
+                                 "Ordonner les mots",              "Trouver l'orthographe d'un mot",
+                                 "Écrire les mots illustrés"};
+    MDI1& fenetre = MDI1::Instance();
+    for (int i = 0; i < 9; ++i) {
+        const QString nom = QString::fromUtf8(noms[i]);
+        // The first lesson item keeps its own spacing before the colon.
+        const QString lecons = QString::fromUtf8(i == 0 ? "Activité %1: %2" : "Activité %1 : %2").arg(i + 1).arg(nom);
+        EXPECT_EQ(fenetre.activite[i]->text(), lecons);
+        EXPECT_EQ(fenetre.tache[i]->text(), QString::fromUtf8("Activité %1 : %2").arg(i + 1).arg(nom));
+    }
+}
+
 TEST_F(Menus, DisabledMenusOfTheBarDoNothing) {
     Etat().EcranCourant = 1;
     MDI1::Instance().aide->setEnabled(false);
     CliqueBarre(MDI1::Instance().aide);
     EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(Menus, AideAndBilanActOnlyWhenClickedNotWhenTheMouseSlidesOntoThem) {
+    EcranDisponible("resultat");
+    MDI1& fenetre = MDI1::Instance();
+    Etat().EcranCourant = 1;
+    fenetre.bilan->setEnabled(true);
+    QMenuBar* barre = fenetre.menuBar();
+    for (QWidget* parcours : {static_cast<QWidget*>(fenetre.quitte), static_cast<QWidget*>(fenetre.info)}) {
+        // Another menu of the bar is open; the mouse slides along the bar.
+        QTest::mouseClick(barre, Qt::LeftButton, {}, PlaceBarre(static_cast<QMenu*>(parcours)));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(parcours->isVisible());
+        GlisseSur(PlaceBarre(fenetre.aide));
+        GlisseSur(PlaceBarre(fenetre.bilan));
+        EXPECT_TRUE(Boites().empty());
+        EXPECT_FALSE(ui::Ecrans::EstCharge("resultat"));
+        if (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+        QCoreApplication::processEvents();
+    }
+    CliqueBarre(fenetre.aide);
+    EXPECT_EQ(Boites().size(), 1u);
+    CliqueBarre(fenetre.bilan);
+    EXPECT_TRUE(ui::Ecrans::EstCharge("resultat"));
+    // Their shortcuts, Alt and the underlined letter.
+    ui::Ecrans::Decharge("resultat");
+    QApplication::setActiveWindow(&fenetre);
+    QTest::keyClick(&fenetre, Qt::Key_A, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Boites().size(), 2u);
+    QTest::keyClick(&fenetre, Qt::Key_B, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui::Ecrans::EstCharge("resultat"));
 }
 
 TEST_F(Menus, PublisherBoxNamesTheDistributorAndThePictures) {

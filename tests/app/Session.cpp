@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include "commun/EtatCommun.h"
@@ -103,22 +106,45 @@ TEST_F(Session, TitreFenetre) {
 }
 
 TEST_F(Session, AfficheTotalCountsPositionsOneTo99) {
-    QMenu* total = MDI1::Instance().total;
-    EXPECT_FALSE(total->menuAction()->isVisible());
+    QLabel* total = MDI1::Instance().total;
+    EXPECT_TRUE(total->isHidden());
 
     Fait(2, 5, 80);
     AfficheTotal();
-    EXPECT_TRUE(total->menuAction()->isVisible());
-    EXPECT_EQ(total->title(), QString(75, ' ') + QString::fromUtf8("Total : 1 leçon"));
+    EXPECT_FALSE(total->isHidden());
+    EXPECT_EQ(total->text(), QString::fromUtf8("Total : 1 leçon"));
 
     Fait(2, 6, 100);
     Fait(9, 99, 0);
     Etat().Resultats[10][99] = 'Z';  // position 100 never counts
     AfficheTotal();
-    EXPECT_EQ(total->title(), QString(75, ' ') + QString::fromUtf8("Total : 3 leçons"));
+    EXPECT_EQ(total->text(), QString::fromUtf8("Total : 3 leçons"));
 
     Etat().Resultats[4] = std::string(97, '#');  // two missing positions count as done
     EXPECT_EQ(NombreLeconsFaites(), 5);
+}
+
+TEST_F(Session, TheTotalStandsWholeAtTheRightEndOfTheMenuBarAtEverySize) {
+    MDI1& fenetre = MDI1::Instance();
+    fenetre.Montre();
+    for (int i = 1; i <= 99; ++i) Fait(3, i, 90);
+    for (int largeur : {640, 800, 1920}) {
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.setGeometry(0, 0, largeur, largeur * 3 / 4);
+        AfficheTotal();
+        QCoreApplication::processEvents();
+        QMenuBar* barre = fenetre.menuBar();
+        QLabel* total = fenetre.total;
+        ASSERT_TRUE(total->isVisible()) << largeur;
+        EXPECT_EQ(total->text(), QString::fromUtf8("Total : 99 leçons"));
+        const QRect place(total->mapTo(barre, QPoint(0, 0)), total->size());
+        EXPECT_TRUE(barre->rect().contains(place)) << largeur;
+        EXPECT_GE(total->width(), total->sizeHint().width()) << largeur << ": the text is whole";
+        EXPECT_GE(place.right(), barre->width() - 20) << largeur << ": at the right end";
+        // The menus keep their own places to its left.
+        EXPECT_LE(barre->actionGeometry(fenetre.aide).right(), place.left()) << largeur;
+        test::Capture(barre, QStringLiteral("barre-%1").arg(largeur));
+    }
 }
 
 TEST_F(Session, ActiveMenuBilanFollowsTheResults) {

@@ -425,8 +425,9 @@ TEST_F(Editeur, QuittingWithoutSavingLeavesTheFileAndEnablesTheMenus) {
     EXPECT_EQ(Fichier(4), avant);
     ASSERT_NE(ui::Ecrans::Trouve("Feuille1"), nullptr);
     EXPECT_EQ(Etat().EcranCourant, 1);
-    for (QMenu* menu : {MDI1::Instance().gestionnaire, MDI1::Instance().quitte, MDI1::Instance().aide})
+    for (QMenu* menu : {MDI1::Instance().gestionnaire, MDI1::Instance().quitte})
         EXPECT_TRUE(menu->isEnabled()) << menu->objectName().toStdString();
+    EXPECT_TRUE(MDI1::Instance().aide->isEnabled());
 
     ecran = Ouvre(4);
     ASSERT_NE(ecran, nullptr);

@@ -392,7 +392,7 @@ TEST_F(Inscription, WithoutSelfRegistrationNothingIsWritten) {
     EXPECT_FALSE(Bouton("Commande5(1)")->isVisibleTo(ecran_));
     EXPECT_EQ(Bouton("Commande5(0)")->text(), "&Continuer");
     EXPECT_EQ(Bouton("Commande5(0)")->x(), 1700 / 15);
-    EXPECT_TRUE(Controle<QLabel>("Etiquette3(1)")->text().endsWith(U("\n\nVérifie la fiche d'identication.")));
+    EXPECT_TRUE(Controle<QLabel>("Etiquette3(1)")->text().endsWith(U("\n\nVérifie la fiche d'identification.")));
     test::Capture(&MDI1::Instance(), "carte-inconnu-echelle-1");
     // O, the key of "&Oui", counts as "&Non" too.
     QTest::keyClick(Bouton("Commande5(0)"), Qt::Key_O);
@@ -422,6 +422,12 @@ TEST_F(Inscription, ADamagedFileGivesItsMessage) {
     EXPECT_FALSE(Controle("Cadre2")->isVisible());
     EXPECT_TRUE(LeconsOuvertes().empty());
     EXPECT_EQ(Lignes(DossierGroupe("07") + "/JEAB8DUP.EGK").size(), 3);  // left as it was
+    // The card is fresh: empty, "&Corriger" usable, the next pupil types his group.
+    for (const char* nom : {"élève(0)", "élève(1)", "élève(2)"}) EXPECT_EQ(Boite(nom)->text(), "") << nom;
+    EXPECT_TRUE(Bouton("Commande2")->isEnabled());
+    EXPECT_FALSE(Bouton("Commande1")->isEnabled());
+    Tape(Boite("élève(0)"), "3");
+    EXPECT_EQ(Boite("élève(0)")->text(), "3");
 }
 
 TEST_F(Inscription, AFortyFirstPupilIsRefused) {

@@ -22,44 +22,13 @@ using namespace test4;
 
 constexpr double kEchelle1920 = 2.25;
 
-class Activites67Livrees : public test::ProgrammeTest {
+class Activites67Livrees : public DonneesLivrees {
 protected:
-    void SetUp() override {
-        ProgrammeTest::SetUp();
-        donnees_ = std::make_unique<test::CopieDonnees>();
-        ModuleCommun::InitialiseSession();
-    }
-    void TearDown() override {
-        ProgrammeTest::TearDown();
-        donnees_.reset();
-    }
     void Prepare(double echelle) {
         PrepareFenetre(echelle);
         Etat().PoliceEcran = "Arial";
     }
-
-    std::unique_ptr<test::CopieDonnees> donnees_;
 };
-
-// The records of every shipped lesson of the activity.
-std::vector<std::string> LeconsLivrees(int activite) {
-    EtatCommun& e = Etat();
-    e.Activite = activite;
-    int mode = 0;
-    int nombre = 0;
-    ModuleCommun::LitLecon(mode, nombre);
-    std::vector<std::string> lecons;
-    for (int lecon = 1; lecon <= nombre; ++lecon) {
-        e.NumeroLecon = lecon;
-        mode = activite;
-        int n = 0;
-        ModuleCommun::LitLecon(mode, n);
-        EXPECT_EQ(e.CodeEtat, 0);
-        lecons.push_back(e.EnregistrementLu);
-    }
-    EXPECT_GT(lecons.size(), 80u);
-    return lecons;
-}
 
 // The twelve items of a record, their width given.
 std::vector<std::string> Items(const std::string& enregistrement, std::size_t largeur) {

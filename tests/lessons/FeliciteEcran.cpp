@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "app/Ecrans.h"
 #include "tests/lessons/Feuille4Outils.h"
+#include "ui/Messages.h"
 #include "ui/Echelle.h"
 
 namespace {
@@ -164,6 +166,41 @@ TEST_F(Felicite, ButtonClickGoesOnAtOnce) {
     EXPECT_EQ(Etat().TopsFelicite, 3);
     Clique(ecran->Commande1);
     EXPECT_EQ(Felicitations(), nullptr);
+}
+
+// The list goes on with a lesson of activity 2 of the shipped file, or ends.
+// The pupil presses the button, then 20 s pass while the next lesson's first
+// word flashes (or while the end-of-list box is read): the screen's own
+// eleven-second close must not start the next lesson a second time.
+TEST_F(Felicite, ButtonStartsTheNextLessonOnceWhateverTimePassesAfter) {
+    const auto paire = [](int activite, int lecon) {
+        return std::string{static_cast<char>(64 + activite), static_cast<char>(100 + lecon)};
+    };
+    for (bool finDeListe : {false, true}) {
+        test::RemetProgrammeAZero();
+        test::CopieDonnees donnees;
+        PrepareFenetre();
+        int chargements = 0;
+        ui::Ecrans::Enregistre("Feuille4", [&chargements] {
+            ++chargements;
+            return new Feuille4();
+        });
+        Etat().ListeLecons = paire(2, 7) + (finDeListe ? "" : paire(2, 2));
+        felicite* ecran = ChargeFelicite(90);
+        ASSERT_NE(ecran, nullptr);
+        ui::Horloge::SurAttente([] { ui::Horloge::Avance(20000); });
+        ui::MessagesTest::PendantBoite([] { ui::Horloge::Avance(20000); });
+        Clique(ecran->Commande1);
+        ui::Horloge::Avance(20000);
+        EXPECT_EQ(chargements, finDeListe ? 0 : 1) << finDeListe;
+        EXPECT_EQ(Felicitations(), nullptr);
+        EXPECT_EQ(ui::MessagesTest::Montres().size(), finDeListe ? 1u : 0u) << finDeListe;
+        EXPECT_EQ(ui::Ecrans::EstCharge("Feuille1"), finDeListe);
+        EXPECT_FALSE(ui::ProgrammeTermine());
+        ui::MessagesTest::PendantBoite(nullptr);
+        ui::Ecrans::Decharge("Feuille4");
+        EnregistreEcrans();
+    }
 }
 
 TEST_F(Felicite, ExitIconDuringTheAnimationQuitsWithTheScoreRecorded) {

@@ -230,6 +230,26 @@ TEST_F(Feuille4Cadre, KeysInAnAnswerBoxWaitWhileBusy) {
     EXPECT_EQ(zone->text(), "a");
 }
 
+TEST_F(Feuille4Cadre, AnswerBoxTypesPrintedCharactersAndGoesOnWithEnterOrDown) {
+    PrepareFenetre();
+    LeconEnCours(8, 1);
+    Feuille4* ecran = ChargeLecteur();
+    ASSERT_NE(ecran, nullptr);
+    QLineEdit* zone = ecran->Text1[0];
+    zone->show();
+    ecran->Occupe = 0;
+    // "(" and "&" carry the codes of Down and Up on a French keyboard: they
+    // are typed, and never taken as the Continue keys.
+    test::Tape(zone, "(&");
+    ui::Horloge::Avance(0);
+    EXPECT_EQ(zone->text(), "(&");
+    for (Qt::Key touche : {Qt::Key_ParenLeft, Qt::Key_Ampersand})
+        EXPECT_FALSE(ecran->Text1_KeyDown(0, touche)) << touche;
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down})
+        EXPECT_TRUE(ecran->Text1_KeyDown(0, touche)) << touche;
+    ui::Horloge::Avance(0);
+}
+
 TEST_F(Feuille4Cadre, ClickOnTheBackgroundClosesTheReport) {
     PrepareFenetre();
     LeconActivite1();

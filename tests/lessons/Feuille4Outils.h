@@ -4,12 +4,15 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
+#include "data/FichierLecons.h"
 #include "lessons/Feuille4.h"
 #include "lessons/PlanLecons.h"
 #include "lessons/felicite.h"
@@ -87,6 +90,42 @@ inline Feuille4* LanceLecon(int activite, int lecon, const std::string& enregist
     e.RangListe = 0;
     ModuleCommun::LeconSuivante();
     return ui::Ecrans::Trouve<Feuille4>("Feuille4");
+}
+
+// The player's tests on a private copy of the shipped data folder.
+class DonneesLivrees : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        donnees_ = std::make_unique<test::CopieDonnees>();
+        ModuleCommun::InitialiseSession();
+    }
+    void TearDown() override {
+        ProgrammeTest::TearDown();
+        donnees_.reset();
+    }
+
+    std::unique_ptr<test::CopieDonnees> donnees_;
+};
+
+// The records of every shipped lesson of the activity (the data folder's).
+inline std::vector<std::string> LeconsLivrees(int activite) {
+    EtatCommun& e = Etat();
+    e.Activite = activite;
+    int mode = 0;
+    int nombre = 0;
+    ModuleCommun::LitLecon(mode, nombre);
+    std::vector<std::string> lecons;
+    for (int lecon = 1; lecon <= nombre; ++lecon) {
+        e.NumeroLecon = lecon;
+        mode = activite;
+        int n = 0;
+        ModuleCommun::LitLecon(mode, n);
+        EXPECT_EQ(e.CodeEtat, 0);
+        lecons.push_back(e.EnregistrementLu);
+    }
+    EXPECT_GT(lecons.size(), 80u);
+    return lecons;
 }
 
 inline Feuille4* Lecteur() { return ui::Ecrans::Trouve<Feuille4>("Feuille4"); }

@@ -81,6 +81,27 @@ protected:
         test::Capture(Felicitations(), QStringLiteral("parcours-felicite%1").arg(activite));
     }
 
+    // A new pupil registers on the card with one activity from its lesson 1;
+    // its first lesson is loaded.
+    Feuille4* InscritAvecUneActivite(const char* prenom, const char* activite) {
+        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
+        EXPECT_NE(accueil, nullptr);
+        if (!accueil) return nullptr;
+        MDI1::Instance().activateWindow();
+        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
+        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), prenom);
+        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
+        EXPECT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << activite;
+        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
+        ui::Horloge::Avance(1);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), activite);
+        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
+        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
+        EXPECT_EQ(Etat().Activite, std::stoi(activite));
+        EXPECT_EQ(Etat().NumeroLecon, 1);
+        return Lecteur();
+    }
+
     // What the pupil file on disk holds.
     static EtatCommun FichierSurDisque(const std::string& chemin) {
         const EtatCommun sauve = Etat();
@@ -222,23 +243,9 @@ TEST_F(Parcours, ANewPupilWhoChoosesActivity6Or7AloneGetsItsFirstItemAndPlaysItW
         const char* prenom;
     };
     for (const Cas& c : {Cas{"6", "Jeanne"}, Cas{"7", "Paul"}}) {
-        Feuille1* accueil = Demarre(QDate(2026, 12, 14));
-        ASSERT_NE(accueil, nullptr);
-        Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
-        Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), c.prenom);
-        Tape(accueil->findChild<QLineEdit*>(U("élève(2)")), "Martin");
-        ASSERT_TRUE(accueil->findChild<QWidget*>("Cadre2")->isVisible()) << c.activite;
-        QTest::keyClick(accueil->findChild<QPushButton*>("Commande5(0)"), Qt::Key_O);
-        ui::Horloge::Avance(1);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(0)"), c.activite);
-        Tape(accueil->findChild<QLineEdit*>("Texte1(1)"), "1");
-        for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << VersUtf8(m.texte);
-
-        Feuille4* ecran = Lecteur();
+        Feuille4* ecran = InscritAvecUneActivite(c.prenom, c.activite);
         ASSERT_NE(ecran, nullptr) << c.activite;
         const EtatCommun& e = Etat();
-        EXPECT_EQ(e.Activite, std::stoi(c.activite));
-        EXPECT_EQ(e.NumeroLecon, 1);
         EXPECT_EQ(ecran->Occupe, 0);
         if (e.Activite == 6) {
             // The first pair: its picture in the three boxes, its sentence in a row.
@@ -265,5 +272,53 @@ TEST_F(Parcours, ANewPupilWhoChoosesActivity6Or7AloneGetsItsFirstItemAndPlaysItW
         EXPECT_EQ(e.DessinsFiche, 1) << c.activite;
         EXPECT_EQ(e.Note, 100);
         EXPECT_TRUE(ecran->Image2[0]->isVisible());
+    }
+}
+
+// A new pupil who chooses activity 8 or 9 alone gets its first item and
+// writes the words with the keyboard and the accent squares.
+TEST_F(Parcours, ANewPupilWhoChoosesActivity8Or9AloneWritesItsFirstWords) {
+    struct Cas {
+        const char* activite;
+        const char* prenom;
+    };
+    for (const Cas& c : {Cas{"8", "Lina"}, Cas{"9", "Hugo"}}) {
+        Feuille4* ecran = InscritAvecUneActivite(c.prenom, c.activite);
+        ASSERT_NE(ecran, nullptr) << c.activite;
+        EtatCommun& e = Etat();
+        EXPECT_EQ(ecran->Occupe, 0);
+        ui::Horloge::Avance(0);
+        // The pupil types where the caret blinks: the first box.
+        ASSERT_EQ(QApplication::focusWidget(), ecran->Text1[1]) << c.activite;
+        for (int j = 1; j <= ecran->NbZones; ++j) {
+            EXPECT_FALSE(ecran->Picture1[j]->Picture().isNull()) << "the word's picture " << j;
+            EXPECT_TRUE(ecran->Text1[j]->isVisible());
+        }
+        test::Capture(ecran, QStringLiteral("parcours-activite%1").arg(c.activite));
+        const int carreE = (e.Activite == 8 ? 9 : 31) + 2;  // the square of "é"
+        ASSERT_EQ(ecran->Label1[carreE]->text(), U("é"));
+        for (int j = 1; j <= ecran->NbZones; ++j) {
+            QLineEdit* zone = ecran->Text1[j];
+            QTest::mouseClick(zone, Qt::LeftButton);
+            ui::Horloge::Avance(0);
+            ASSERT_EQ(QApplication::focusWidget(), zone);
+            // What the box holds already (activity 9: the first letter) stays;
+            // each "é" comes from its square, the rest from the keyboard.
+            const QString mot = ui::Q(e.MotsLecon[j]);
+            for (QChar lettre : mot.mid(zone->text().size())) {
+                if (lettre == QChar(0xE9))
+                    Clique(ecran->Label1[carreE]);
+                else
+                    test::Tape(zone, QString(lettre).toUtf8().constData());
+            }
+            EXPECT_EQ(zone->text(), mot);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ui::Horloge::Avance(0);
+        EXPECT_EQ(Lecteur(), ecran);
+        EXPECT_EQ(e.Note, 100) << c.activite;
+        EXPECT_EQ(e.DessinsFiche, 1) << c.activite;
+        EXPECT_TRUE(ecran->Image2[0]->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), ecran->Text1[1]) << "the next words wait";
     }
 }

@@ -122,6 +122,23 @@ TEST_F(Grille, AClickOnTheNumberAndOneOnTheTitleCancelEachOther) {
     EXPECT_EQ(grille->Etiquette2[4]->palette().color(QPalette::Window), QColor(0, 128, 128));
 }
 
+TEST_F(Grille, ADoubleClickOnACellTogglesItOnce) {
+    Feuille3* grille = Charge();
+    for (bool titre : {true, false}) {
+        CaseLecon* cellule = titre ? grille->Etiquette2[5] : grille->Etiquette3[5];
+        const bool avant = grille->EstChoisie(5);
+        // As widgets receive it: the second press comes as the double click.
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const QPointF point = cellule->rect().center();
+            QMouseEvent evenement(type, point, cellule->mapToGlobal(point), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(cellule, &evenement);
+        }
+        EXPECT_NE(grille->EstChoisie(5), avant) << (titre ? "title" : "number");
+    }
+}
+
 TEST_F(Grille, ContinueWithNothingChosenShowsTheHelp) {
     for (int lecons : {12, 0}) {
         nombreLecons_ = lecons;

@@ -228,6 +228,9 @@ TEST_F(Inscription, TheBoxesCheckAndMoveAsTheyShould) {
     EXPECT_EQ(Focus(), Boite(3));
     EXPECT_TRUE(ui::Ecrans::EstCharge("messages"));
     EXPECT_EQ(Etat().AideMessages, 1);
+    // A click on the list of names sends the focus back to the box.
+    QTest::mouseClick(ecran_->Liste1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(Focus(), Boite(3));
     Tape(Boite(3), "1a(22");
     EXPECT_EQ(Boite(3)->text(), "122");
     Entree(Boite(3));

@@ -53,7 +53,7 @@ TEST_F(Panneau, ActivitiesPanelListsTheNineActivitiesInTwoColumns) {
     EXPECT_EQ(lire->couleur, QColor(255, 255, 0));
     EXPECT_EQ(zeroSeul->y, 1870 + 3 * 240);
     EXPECT_EQ(zeroSeul->couleur, QColor(255, 255, 255));
-    ASSERT_TRUE(Trouve(p, "Les activités 8 et 9 enseignent l'orthograhe des mots."));
+    ASSERT_TRUE(Trouve(p, "Les activités 8 et 9 enseignent l'orthographe des mots."));
 }
 
 TEST_F(Panneau, StartLessonsPanelChoosesItsFileByTheActivities) {

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "ui/Touches.h"
@@ -37,6 +39,34 @@ TEST(Touches, NamedKeysGiveTheirCodes) {
                        {Qt::Key_PageUp, ui::kTouchePagePrecedente}, {Qt::Key_PageDown, ui::kTouchePageSuivante},
                        {Qt::Key_F1, ui::kToucheAucune},       {Qt::Key_A, ui::kToucheAucune}};
     for (const Cas& c : cas) EXPECT_EQ(ui::ToucheNommee(Appui(c.cle)), c.code) << c.cle;
+}
+
+TEST(Touches, StrokesSentToTheFocusArriveThroughTheQueue) {
+    QWidget fenetre;
+    auto* zone = new QLineEdit(&fenetre);
+    auto* autre = new QLineEdit(&fenetre);
+    fenetre.show();
+    fenetre.activateWindow();
+    zone->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), zone);
+    zone->setText("abcd");
+
+    ui::EnvoieToucheAuFocus(ui::kToucheDebut);
+    ui::EnvoieToucheAuFocus(ui::kToucheDroite, 3);
+    EXPECT_EQ(zone->cursorPosition(), 4) << "nothing before the queue runs";
+    // The strokes go to the control focused when they were sent.
+    autre->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(zone->cursorPosition(), 3);
+    EXPECT_EQ(zone->text(), "abcd");
+
+    // Without a control that has the focus, nothing is sent.
+    fenetre.hide();
+    QApplication::processEvents();
+    if (!QApplication::focusWidget()) ui::EnvoieToucheAuFocus(ui::kToucheFin);
+    QApplication::processEvents();
+    EXPECT_EQ(zone->cursorPosition(), 3);
 }
 
 }  // namespace
