@@ -326,6 +326,7 @@ TEST_F(Inscription, AnEmptyOrUnknownGroupIsRefusedOutsideRegistering) {
 TEST_F(Inscription, DeletingAllGroupsTouchesOnlyThePupilFiles) {
     RemplitGroupe(1, 3);
     RemplitGroupe(2, 2);
+    RemplitGroupe(3, 2);  // pupil files only: the folder goes with them
     const QString dehors = donnees_->chemin() + "/dehors.txt";
     Ecrit(dehors);
     Ecrit(eleves_ + "/notes.txt");
