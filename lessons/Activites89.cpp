@@ -63,8 +63,10 @@ void AjouteZones(Feuille4& ecran, int derniere) {
         zone->hide();
         ecran.Text1.push_back(zone);
     }
-    // Shown above the screen: it holds the focus while the card blinks.
+    // Shown above the screen: it holds the focus while the card blinks, and
+    // Tab never brings the pupil there.
     ui::PlacePixels(&modele, 0, -60, 100, 30);
+    modele.setFocusPolicy(Qt::ClickFocus);
     modele.show();
 }
 

@@ -23,9 +23,6 @@ std::vector<std::pair<int, int>> EchangesDe(int activite) {
     return {{0, 1}};
 }
 
-// Activities whose player is built: a saved lesson of them is played.
-bool LecteurConstruit(int activite) { return activite <= 2 || activite == 6 || activite == 7; }
-
 // The lesson given to a pupil: the dispatcher reads it and the player shows
 // its first item.
 Feuille4* JoueLecon(int activite, int lecon) {
@@ -101,17 +98,16 @@ TEST_F(Editeur, EveryActivityOpensEditsAndSavesALesson) {
         EXPECT_TRUE(MDI1::Instance().gestionnaire->isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        if (LecteurConstruit(activite)) {
-            Feuille4* lecteur = JoueLecon(activite, 1);
-            ASSERT_NE(lecteur, nullptr);
-            EXPECT_EQ(lecteur->Occupe, 0) << "the first item waits for the pupil";
-            if (activite <= 2) {
-                const std::size_t item = activite == 1 ? 2 : 1;  // in the order of the lesson
-                EXPECT_EQ(Etat().ItemsLecon[item], ModuleCommun::SansBlancs(tapes[item - 1]));
-            }
-            ui::Ecrans::Decharge("Feuille4");
-            ui::Ecrans::Charge("Feuille1");
+        Feuille4* lecteur = JoueLecon(activite, 1);
+        ASSERT_NE(lecteur, nullptr);
+        ui::Horloge::Avance(700);  // where a target blinks, once it has blinked
+        EXPECT_EQ(lecteur->Occupe, 0) << "the first item waits for the pupil";
+        if (activite <= 2) {
+            const std::size_t item = activite == 1 ? 2 : 1;  // in the order of the lesson
+            EXPECT_EQ(Etat().ItemsLecon[item], ModuleCommun::SansBlancs(tapes[item - 1]));
         }
+        ui::Ecrans::Decharge("Feuille4");
+        ui::Ecrans::Charge("Feuille1");
         ui::MessagesTest::Efface();
     }
 }

@@ -388,6 +388,12 @@ TEST_F(Activites89, Activity8LayoutOfAPresentation) {
         EXPECT_EQ(tri, j == 1 ? "acht" : "aberr");
     }
     EXPECT_EQ(ecran->Image5[1]->geometry(), QRect(1136, 700, 128, 136));
+    // Tab goes from box to box, never to the hidden one.
+    ASSERT_TRUE(ecran->Text1[1]->hasFocus());
+    QTest::keyClick(ecran->Text1[1], Qt::Key_Tab);
+    EXPECT_TRUE(ecran->Text1[2]->hasFocus());
+    QTest::keyClick(ecran->Text1[2], Qt::Key_Tab);
+    EXPECT_TRUE(ecran->Text1[1]->hasFocus());
     EXPECT_EQ(Etat().PrefereCategorie[1], -1);
     EXPECT_EQ(ecran->NbZones, 2);
 }

@@ -86,12 +86,7 @@ protected:
         ui::Horloge::Avance(1);
     }
     static std::string Nom(const resultat& bilan) { return bilan.Etiquette2[0]->text().toStdString(); }
-    // The mean drawn at the end of column c (10 = "Total") of activity a.
-    static std::string Moyenne(const resultat& bilan, int a, int c) {
-        for (const auto& t : bilan.TableauAffiche().textes)
-            if (t.aDroite && t.x == 70 + 2700 + (c + 1) * 560 + 20 && t.y == 1600 + 340 * (a - 1)) return t.texte;
-        return {};
-    }
+    static std::string Moyenne(const resultat& bilan, int a, int c) { return test::MoyenneAffichee(bilan, a, c); }
     std::string Pdf() const { return TextePdf(dossier_.chemin("bilan.pdf")); }
     // Keeps the printed PDF for a person to look at (QUOBEL_CAPTURES names the folder).
     void GardePdf(const QString& nom) const {
