@@ -78,6 +78,9 @@ bool LitTexte(LecteurLignes& lecteur, std::string& champ) {
     return true;
 }
 
+// The writer writes no file for a pupil without a name: such a file is damaged.
+bool LitNom(LecteurLignes& lecteur, std::string& champ) { return LitTexte(lecteur, champ) && !champ.empty(); }
+
 bool LitLigneEntiere(LecteurLignes& lecteur, std::string& champ) {
     std::string ligne;
     if (!lecteur.Ligne(ligne)) return false;
@@ -333,7 +336,7 @@ void LitFichierEleve(const std::string& chemin, int nomsSeulement) {
     if (!fichier) return;
     e.CodeEtat = 2;
     LecteurLignes lecteur(fichier);
-    if (!LitTexte(lecteur, e.PrenomEleve) || !LitTexte(lecteur, e.NomEleve)) return;
+    if (!LitNom(lecteur, e.PrenomEleve) || !LitNom(lecteur, e.NomEleve)) return;
     if (!nomsSeulement && !LitProgression(lecteur)) return;
     e.CodeEtat = 0;
 }

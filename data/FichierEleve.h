@@ -20,7 +20,8 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe);
 // counting stops at `limite`. A folder that cannot be listed counts 0.
 int CompteFichiersEleves(const std::string& dossierGroupe, int limite);
 // Reads a pupil file (only its two name lines when nomsSeulement is set);
-// CodeEtat 0 read, 1 cannot be opened, 2 damaged.
+// CodeEtat 0 read, 1 cannot be opened, 2 damaged (also when a name is
+// empty, since no such file is ever written).
 void LitFichierEleve(const std::string& chemin, int nomsSeulement);
 // Writes the current pupil's file whole, after recording a finished lesson
 // not recorded yet; false when the file could not be written (nothing is

@@ -113,6 +113,18 @@ bool EcritTout(int fichier, const std::string& contenu) {
     return true;
 }
 
+// The rename reaches the disk only with its folder. Past the rename the new
+// file is in place whatever happens here, so a folder that cannot be
+// synchronised (some file systems refuse it) is no failure of the write.
+void SynchroniseDossier(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre == 0 ? 1 : barre);
+    const int fichier = ::open(CheminSysteme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fichier < 0) return;
+    ::fsync(fichier);
+    ::close(fichier);
+}
+
 // Writes the temporary file whole and renames it over chemin.
 bool EcritPuisRenomme(int fichier, const std::string& temporaire, const std::string& chemin,
                       const std::string& contenu, const struct stat* ancien) {
@@ -120,8 +132,12 @@ bool EcritPuisRenomme(int fichier, const std::string& temporaire, const std::str
                   ::fsync(fichier) == 0;
     reussi = ::close(fichier) == 0 && reussi;
     reussi = reussi && ::rename(CheminSysteme(temporaire).c_str(), CheminSysteme(chemin).c_str()) == 0;
-    if (!reussi) ::unlink(CheminSysteme(temporaire).c_str());
-    return reussi;
+    if (!reussi) {
+        ::unlink(CheminSysteme(temporaire).c_str());
+        return false;
+    }
+    SynchroniseDossier(chemin);
+    return true;
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ bool LitSimple(const std::string& texte, double& nombre);
 std::string SansBlancsDebut(const std::string& texte);
 
 // Writes contenu to a temporary file in the same folder, flushes it to the
-// disk and renames it over chemin; false when any step fails (the old file,
-// if any, is then left as it was). The old file's permissions are kept.
+// disk, renames it over chemin and flushes the folder; false when a step
+// before the rename fails (the old file, if any, is then left as it was).
+// The old file's permissions are kept.
 bool RemplaceFichier(const std::string& chemin, const std::string& contenu);
 
 // The temporary file RemplaceFichier writes first: chemin, a dot and six

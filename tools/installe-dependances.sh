@@ -3,7 +3,7 @@
 set -euo pipefail
 paquets=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-translations-l10n
          libgl-dev fonts-liberation libgtest-dev libbenchmark-dev libsodium-dev pkg-config
-         poppler-utils)
+         poppler-utils clang libclang-rt-14-dev)
 manquants=()
 for paquet in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" || manquants+=("$paquet")

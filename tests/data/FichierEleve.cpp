@@ -399,6 +399,10 @@ TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
         {"reserved text with anything", AvecLigne(27, "X, \"Y\""), 0},
         {"NUL in a number", AvecLigne(8, " 1\0 "s), 2},
         {"NUL in a text", AvecLigne(1, "JE\0N"s), 0},
+        // The writer writes no pupil without a name, so none is read.
+        {"empty first name", AvecLigne(1, ""), 2},
+        {"last name of blanks", AvecLigne(2, "   "), 2},
+        {"first name of blanks then text", AvecLigne(1, "  J"), 0},
         {"only NULs", std::string(5000, '\0'), 2},
         {"no line ends", Sans(Sans(FichierValide(), '\r'), '\n'), 2},
         {"LF line ends", Sans(FichierValide(), '\r'), 0},
@@ -521,13 +525,9 @@ TEST_F(FichierEleve, EveryAcceptedFileIsWrittenBackAndThenKeepsItsBytes) {
         LitFichierEleve(Chemin("LU"), 0);
         if (Etat().CodeEtat != 0) continue;
         ++acceptes;
-        const bool nomsVides = Etat().PrenomEleve.empty() || Etat().NomEleve.empty();
         // read, write, read, write
         ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("UN"))) << essai;
-        if (nomsVides) {
-            EXPECT_FALSE(dossier_.Existe("UN")) << essai;  // a file without a name is never written
-            continue;
-        }
+        ASSERT_TRUE(dossier_.Existe("UN")) << essai;
         LitFichierEleve(Chemin("UN"), 0);
         ASSERT_EQ(Etat().CodeEtat, 0) << essai;
         ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("DEUX"))) << essai;
