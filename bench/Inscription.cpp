@@ -83,9 +83,9 @@ void DuGroupeALaListe(benchmark::State& etat) {
     Ferme();
     test::RemetProgrammeAZero();
 }
-// Register (the name list), delete (the wide list in two columns), modify, results.
+// Delete (the wide list in two columns), modify, results; register mode
+// refuses a group of 40 instead of listing it.
 BENCHMARK(DuGroupeALaListe)
-    ->Args({0, 225})
     ->Args({1, 225})
     ->Args({2, 225})
     ->Args({3, 225})

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
@@ -328,9 +329,7 @@ void inscription::DisposeModeListe() {
     }
     Place(Forme1[2], 200, 2230, 9200, 4600);
     Place(Liste3, 300, 2550, 8970, 3770);
-    // Two columns of the list's width; more lines scroll sideways.
-    const int largeurColonne = (Liste3->width() - 2 * Liste3->frameWidth()) / 2;
-    Liste3->setGridSize(QSize(largeurColonne, QFontMetrics(font()).height() + 2));
+    AjusteColonnes();
     Liste3->show();
     // The hint stands left of the list's title, above the list, so that it
     // covers neither the group panel nor the list.
@@ -339,6 +338,16 @@ void inscription::DisposeModeListe() {
     Place(Image3, 300, 2245, 4400, 290);
     Etiquette4->setGeometry(Image3->rect());
     Etiquette4->setFont(ui::Police("Arial", 10, true));
+}
+
+// Two columns of the list's width, each wide enough for the longest name
+// listed; more lines scroll sideways.
+void inscription::AjusteColonnes() {
+    const QFontMetrics mesure(Liste3->font());
+    int largeur = (Liste3->width() - 2 * Liste3->frameWidth()) / 2;
+    for (int i = 0; i < Liste3->count(); ++i)
+        largeur = std::max(largeur, mesure.horizontalAdvance(Liste3->item(i)->text()) + 2 * mesure.averageCharWidth());
+    Liste3->setGridSize(QSize(largeur, mesure.height() + 2));
 }
 
 void inscription::AppliqueMode() {

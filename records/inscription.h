@@ -94,6 +94,7 @@ private:
     void Dispose();
     void AppliqueMode();
     void DisposeModeListe();
+    void AjusteColonnes();
     void AligneBoites();
     // Design units of the screen (9600 x 7050) to pixels.
     void Place(QWidget* controle, double gauche, double haut, double largeur, double hauteur) const;

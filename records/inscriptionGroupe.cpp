@@ -120,6 +120,7 @@ void inscription::RemplitListe(QListWidget* liste) {
     const EtatCommun& e = Etat();
     liste->clear();
     for (int i = 0; i < NbInscriptionsGroupe; ++i) liste->addItem(ui::Q(e.NomsGroupe[static_cast<std::size_t>(i)]));
+    if (liste == Liste3) AjusteColonnes();
 }
 
 void inscription::FinChoixGroupe(int nombre) {

@@ -110,43 +110,37 @@ protected:
 const QColor kCyan(0, 255, 255);
 const QColor kRouge(255, 0, 0);
 
-TEST_F(BilanEleve, SquaresAreColouredAgainstEachCriterion) {
-    for (int critere = 0; critere <= 3; ++critere) {
-        SCOPED_TRACE(critere);
-        const int marque = 90 - 10 * critere;
-        // Lesson 1 at the mark, 2 just below it, 3 not done, 4 at 100, 5 at 0.
-        LitEleve({"Jeanne", "Dupré", {{2, {{1, marque}, {2, marque - 1}, {4, 100}, {5, 0}}}}});
-        Etat().Critere = critere;
-        Etat().Activite = 2;
-        resultat* bilan = Ouvre();
-        ASSERT_NE(bilan, nullptr);
-        EXPECT_EQ(Etat().BilanOuvert, 1);
-        EXPECT_EQ(bilan->windowTitle(),
-                  QString::fromUtf8("Bilan des apprentissages  ----  Activité 2 : Découvrir le mot illustré."));
-        const std::vector<QLabel*> carres = CarresMontres(*bilan);
-        ASSERT_EQ(carres.size(), 4u);
-        const struct {
-            const char* texte;
-            QColor fond;
-        } attendus[4] = {{"1", kCyan}, {"2", kRouge}, {"4", kCyan}, {"5", kRouge}};
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(carres[i]->text(), attendus[i].texte);
-            EXPECT_EQ(carres[i]->palette().color(QPalette::Window), attendus[i].fond) << i;
-            EXPECT_EQ(carres[i]->font().underline(), attendus[i].fond == kRouge) << i;
-            EXPECT_EQ(carres[i]->x(), ui::Pixels(45 + 240 + 440 * i));
-        }
-        EXPECT_EQ(bilan->Etiquette2[1]->text(), "2");
-        EXPECT_EQ(bilan->Etiquette2[2]->text(), "4");
-        EXPECT_EQ(bilan->Etiquette2[3]->text(), QString::number(marque) + " et +");
-        EXPECT_EQ(bilan->LeconsNonReussies, Paire(2, 2) + Paire(2, 5));
-        EXPECT_TRUE(bilan->Etiquette1[0]->isHidden());
-        EXPECT_FALSE(bilan->Etiquette5[1]->isHidden());
-        EXPECT_FALSE(bilan->Etiquette5[2]->isHidden());
-        EXPECT_TRUE(bilan->Commande1[3]->isHidden());
-        EXPECT_EQ(QApplication::focusWidget(), bilan->Commande2);
-        bilan->FermeBilan();
-        EXPECT_EQ(Etat().BilanOuvert, 0);
+// The counts and colours at each criterion are in BilanCas.cpp; here the
+// squares' places, the caption, the legend and the focus.
+TEST_F(BilanEleve, ShowsTheSquaresOfTheCurrentActivityInPlace) {
+    // Lesson 1 at the mark, 2 just below it, 3 not done, 4 at 100, 5 at 0.
+    LitEleve({"Jeanne", "Dupré", {{2, {{1, 70}, {2, 69}, {4, 100}, {5, 0}}}}});
+    Etat().Activite = 2;
+    resultat* bilan = Ouvre();
+    ASSERT_NE(bilan, nullptr);
+    EXPECT_EQ(Etat().BilanOuvert, 1);
+    EXPECT_EQ(bilan->windowTitle(),
+              QString::fromUtf8("Bilan des apprentissages  ----  Activité 2 : Découvrir le mot illustré."));
+    const std::vector<QLabel*> carres = CarresMontres(*bilan);
+    ASSERT_EQ(carres.size(), 4u);
+    const struct {
+        const char* texte;
+        QColor fond;
+    } attendus[4] = {{"1", kCyan}, {"2", kRouge}, {"4", kCyan}, {"5", kRouge}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(carres[i]->text(), attendus[i].texte);
+        EXPECT_EQ(carres[i]->palette().color(QPalette::Window), attendus[i].fond) << i;
+        EXPECT_EQ(carres[i]->x(), ui::Pixels(45 + 240 + 440 * i));
+        EXPECT_EQ(carres[i]->y(), ui::Pixels(45 + 285 + 1080));
     }
+    EXPECT_EQ(bilan->LeconsNonReussies, Paire(2, 2) + Paire(2, 5));
+    EXPECT_TRUE(bilan->Etiquette1[0]->isHidden());
+    EXPECT_FALSE(bilan->Etiquette5[1]->isHidden());
+    EXPECT_FALSE(bilan->Etiquette5[2]->isHidden());
+    EXPECT_TRUE(bilan->Commande1[3]->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), bilan->Commande2);
+    bilan->FermeBilan();
+    EXPECT_EQ(Etat().BilanOuvert, 0);
 }
 
 TEST_F(BilanEleve, NoLessonShowsNoSquareAndAFullActivityShowsNinetyNine) {
@@ -290,6 +284,7 @@ TEST_F(BilanEleve, LooksRightAtBothSizes) {
             if (controle->isHidden()) continue;
             EXPECT_TRUE(bilan->rect().contains(controle->geometry())) << controle->objectName().toStdString();
         }
+        test::VerifieDisposition(bilan);
         const QString taille = echelle == 1.0 ? "640" : "1920";
         test::Capture(bilan, "bilan-eleve-" + taille);
         test::Capture(&MDI1::Instance(), "bilan-eleve-fenetre-" + taille);

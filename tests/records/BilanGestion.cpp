@@ -86,12 +86,7 @@ protected:
         ui::Horloge::Avance(1);
     }
     static std::string Nom(const resultat& bilan) { return bilan.Etiquette2[0]->text().toStdString(); }
-    // The mean drawn at the end of column c (10 = "Total") of activity a.
-    static std::string Moyenne(const resultat& bilan, int a, int c) {
-        for (const auto& t : bilan.TableauAffiche().textes)
-            if (t.aDroite && t.x == 70 + 2700 + (c + 1) * 560 + 20 && t.y == 1600 + 340 * (a - 1)) return t.texte;
-        return {};
-    }
+    static std::string Moyenne(const resultat& bilan, int a, int c) { return test::MoyenneAffichee(bilan, a, c); }
     std::string Pdf() const { return TextePdf(dossier_.chemin("bilan.pdf")); }
     // Keeps the printed PDF for a person to look at (QUOBEL_CAPTURES names the folder).
     void GardePdf(const QString& nom) const {
@@ -296,10 +291,16 @@ TEST_F(BilanGestion, LooksRightAtBothSizes) {
             if (controle->isHidden()) continue;
             EXPECT_TRUE(bilan->rect().contains(controle->geometry())) << controle->objectName().toStdString();
         }
-        // Every caption fits its button.
-        for (QPushButton* bouton : bilan->Commande1)
+        // Every caption fits its button at the one design size.
+        for (QPushButton* bouton : bilan->Commande1) {
             EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text().remove('&')), bouton->width())
                 << bouton->text().toStdString();
+            EXPECT_EQ(bouton->font().pixelSize(), bilan->Commande1[0]->font().pixelSize()) << bouton->text().toStdString();
+        }
+        // The table is drawn under every control: the controls are checked among themselves.
+        bilan->Dessin->hide();
+        test::VerifieDisposition(bilan);
+        bilan->Dessin->show();
         const QString taille = echelle == 1.0 ? "640" : "1920";
         test::Capture(bilan, "bilan-gestion-" + taille);
         test::Capture(&MDI1::Instance(), "bilan-gestion-fenetre-" + taille);

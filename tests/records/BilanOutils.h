@@ -15,6 +15,7 @@
 #include "commun/EtatCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
+#include "records/resultat.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
 
@@ -57,6 +58,17 @@ inline std::string EcritEleve(const std::string& dossier, const EleveBilan& elev
     const std::string chemin = Etat().CheminFichierEleve;
     ModuleCommun::EcritFichierEleveSansMessage(chemin);
     return chemin;
+}
+
+// The mean drawn on the screen at the end of column c (0..9 the blocks, 10
+// "Total") of activity a's row; "" when none is there.
+inline std::string MoyenneAffichee(const resultat& bilan, int a, int c) {
+    const ReglesBilan::Geometrie g = ReglesBilan::GeometrieEcran();
+    const double x = g.x0 + g.largeurNoms + (c + 1) * g.largeurColonne + g.debordDroite;
+    const double y = g.y0 + g.decalageRangees + 340 * (a - 1);
+    for (const ReglesBilan::TexteTableau& t : bilan.TableauAffiche().textes)
+        if (t.aDroite && t.x == x && t.y == y) return t.texte;
+    return {};
 }
 
 // The registration manager in its results mode: the group's files listed

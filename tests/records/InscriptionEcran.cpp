@@ -326,6 +326,7 @@ TEST_F(Inscription, AnEmptyOrUnknownGroupIsRefusedOutsideRegistering) {
 TEST_F(Inscription, DeletingAllGroupsTouchesOnlyThePupilFiles) {
     RemplitGroupe(1, 3);
     RemplitGroupe(2, 2);
+    RemplitGroupe(3, 2);  // pupil files only: the folder goes with them
     const QString dehors = donnees_->chemin() + "/dehors.txt";
     Ecrit(dehors);
     Ecrit(eleves_ + "/notes.txt");
@@ -361,6 +362,32 @@ TEST_F(Inscription, DeletingAllGroupsTouchesOnlyThePupilFiles) {
     EXPECT_EQ(Noms(eleves_ + "/photos"), "JEAB8DUP.EGK");
     EXPECT_TRUE(QFileInfo(dehors).isFile());
     EXPECT_TRUE(QFileInfo(eleves_ + "/lien.txt").isSymLink());
+}
+
+TEST_F(Inscription, ADeletionThatFailsSaysSoAndKeepsTheListAndTheFolder) {
+    RemplitGroupe(5, 2);
+    Ouvre(kSupprimer);
+    ChoisitGroupe("5");
+    ASSERT_EQ(ecran_->Liste3->count(), 2);
+    // The files go behind the manager's back.
+    for (const QString& fichier : QDir(Groupe(5)).entryList(QDir::Files)) QFile::remove(Groupe(5) + "/" + fichier);
+    Ecrit(Groupe(5) + "/notes.txt");
+
+    ecran_->Liste3->item(0)->setSelected(true);
+    ui::MessagesTest::Reponses({ui::Oui});
+    ecran_->Commande3[0]->click();
+    EXPECT_EQ(DernierMessage(), "Impossible de supprimer le(s) inscription(s)");
+    EXPECT_EQ(ui::MessagesTest::Montres().back().icone, ui::Icone::Exclamation);
+    EXPECT_EQ(ecran_->Liste3->count(), 2);
+    EXPECT_EQ(Focus(), ecran_->Liste3);
+
+    ui::MessagesTest::Reponses({ui::Oui});
+    ecran_->Commande3[1]->click();
+    EXPECT_EQ(DernierMessage(), "Impossible de supprimer le(s) inscription(s)");
+    EXPECT_EQ(Noms(Groupe(5)), "notes.txt");
+    EXPECT_EQ(ecran_->Liste3->count(), 2);
+    EXPECT_EQ(Focus(), ecran_->Liste3);
+    EXPECT_FALSE(ecran_->Minuterie1->isEnabled());
 }
 
 TEST_F(Inscription, ResultsModeHandsTheChosenLinesToTheReport) {

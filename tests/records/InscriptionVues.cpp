@@ -7,19 +7,37 @@ namespace {
 
 using test::EcranInscription;
 
-class VuesInscription : public EcranInscription, public ::testing::WithParamInterface<double> {};
+class VuesInscription : public EcranInscription, public ::testing::WithParamInterface<double> {
+protected:
+    // A pupil whose names fill their boxes: 24 characters each.
+    void AjouteNomsLongs(int numero) const {
+        EtatCommun& e = Etat();
+        e.DossierGroupe = ModuleCommun::CheminDossierGroupe(numero);
+        e.PrenomEleve = "MARIE-CHRISTINE-GWENDOLY";
+        e.NomEleve = Cp1252("DE LA ROCHEFOUCAULD-FÉRAUD");
+        e.NomEleve.resize(24);
+        e.ActivitesChoisies = "13";
+        ModuleCommun::NomFichierEleve();
+        EXPECT_TRUE(ModuleCommun::EcritFichierEleveSansMessage(e.CheminFichierEleve));
+        e.PrenomEleve.clear();
+        e.NomEleve.clear();
+    }
+};
 
 TEST_P(VuesInscription, EveryModeWithAFullGroup) {
     const double echelle = GetParam();
-    RemplitGroupe(7, 40);
+    RemplitGroupe(7, 39);
+    AjouteNomsLongs(7);
     ASSERT_EQ(QDir(Groupe(7)).entryList(QDir::Files).size(), 40);
-    RemplitGroupe(12, 3);
-    Etat().NiveauAccorde = 2;
+    // Register mode refuses a full group: one place left.
+    RemplitGroupe(12, 38);
+    AjouteNomsLongs(12);
     const QString taille = echelle > 1 ? "1920" : "640";
     const Item items[4] = {kInscrire, kModifier, kSupprimer, kResultats};
     const char* const noms[4] = {"inscrire", "modifier", "supprimer", "resultats"};
     for (int mode = 0; mode < 4; ++mode) {
         Demarre(echelle);
+        Etat().NiveauAccorde = 2;
         Ouvre(items[mode]);
         test::Capture(ecran_, QString("inscription-%1-%2-groupes").arg(noms[mode], taille));
         ChoisitGroupe(mode == 0 ? "12" : "7");
@@ -30,6 +48,13 @@ TEST_P(VuesInscription, EveryModeWithAFullGroup) {
         }
         if (mode >= 2) {
             for (int i : {1, 5, 20, 39}) ecran_->Liste3->item(i)->setSelected(true);
+            // Every name whole in its column.
+            const QFontMetrics mesure(ecran_->Liste3->font());
+            for (int i = 0; i < ecran_->Liste3->count(); ++i) {
+                QListWidgetItem* ligne = ecran_->Liste3->item(i);
+                EXPECT_LE(mesure.horizontalAdvance(ligne->text()), ecran_->Liste3->visualItemRect(ligne).width())
+                    << ligne->text().toStdString();
+            }
         }
         test::Capture(ecran_, QString("inscription-%1-%2-liste").arg(noms[mode], taille));
         if (mode == 0) {
@@ -43,7 +68,8 @@ TEST_P(VuesInscription, EveryModeWithAFullGroup) {
             // With the panel of the start lessons beside the boxes.
             test::Capture(MDI1::Instance().zone(), QString("inscription-%1-%2-panneau").arg(noms[mode], taille));
         }
-        if (mode >= 1) {
+        {
+            ecran_->Liste1->scrollToBottom();
             ecran_->Liste2->scrollToBottom();
             ecran_->Liste3->scrollToItem(ecran_->Liste3->item(39));
             test::Capture(ecran_, QString("inscription-%1-%2-fin").arg(noms[mode], taille));
