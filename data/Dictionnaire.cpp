@@ -65,9 +65,13 @@ int SepareTerminaison(const std::string& mot, std::string& radical) {
     int longueurRadical = longueurMot;
     bool trouve = false;
     for (const ListeTerminaisons& liste : kListes) {
+        // The word's last letters and a blank, without building a string for them.
         const int prises = std::min(liste.longueur, longueurMot);
-        const std::string cherche = mot.substr(longueurMot - prises) + " ";
-        const std::size_t position = std::string_view(liste.terminaisons).find(cherche);
+        char cherche[8];
+        std::copy_n(mot.data() + (longueurMot - prises), prises, cherche);
+        cherche[prises] = ' ';
+        const std::size_t position =
+            std::string_view(liste.terminaisons).find(std::string_view(cherche, static_cast<std::size_t>(prises) + 1));
         if (position == std::string_view::npos) continue;
         code = liste.premierCode + static_cast<int>(position + 1) / (liste.longueur + 1);
         longueurRadical = longueurMot - liste.longueur;
@@ -93,10 +97,13 @@ int SepareTerminaison(const std::string& mot, std::string& radical) {
 
 std::string CodeRadical(const std::string& radical, const std::string& digrammes, const std::string& lettres) {
     std::string code;
-    for (std::size_t debut = 0; debut < radical.size(); debut += 2) {
-        const std::string paire = radical.substr(debut, 2);
+    code.reserve(radical.size());
+    const std::string_view mot(radical);
+    const std::string_view tableDigrammes(digrammes);
+    for (std::size_t debut = 0; debut < mot.size(); debut += 2) {
+        const std::string_view paire = mot.substr(debut, 2);
         if (paire.size() == 2) {
-            const std::size_t p = digrammes.find(paire);
+            const std::size_t p = tableDigrammes.find(paire);
             if (p != std::string::npos) {
                 code += static_cast<char>(54 + (p + 1 + 2) / 3);
                 continue;
@@ -122,9 +129,10 @@ int ChercheBloc(const std::string& cle, const std::string* cles, int nbCles) {
     int d = nbCles;
     for (;;) {
         const int m = (c + d) / 2;
-        if (cles[m] == cle) c = m;
+        const int ordre = cle.compare(cles[m]);
+        if (ordre == 0) c = m;
         if (m == c) break;
-        if (cle < cles[m])
+        if (ordre < 0)
             d = m;
         else
             c = m;
@@ -175,21 +183,6 @@ bool EstCandidat(std::string_view fenetre, std::size_t position, std::size_t lon
     return true;
 }
 
-// The next occurrence of the stem code that a separator follows; any other
-// occurrence fails the entry tests anyway.
-std::size_t ProchaineOccurrence(std::string_view fenetre, const std::string& code, std::size_t depuis) {
-    const std::size_t longueur = code.size();
-    const char premier = code[0];
-    for (std::size_t p = depuis; p + longueur < fenetre.size(); ++p) {
-        if (fenetre[p] != premier) continue;  // rarely equal: the cheap test first
-        if (fenetre[p + longueur] != kSeparateur) continue;
-        std::size_t i = 1;
-        while (i < longueur && fenetre[p + i] == code[i]) ++i;
-        if (i == longueur) return p;
-    }
-    return std::string_view::npos;
-}
-
 bool CategorieNom(int categorie) { return categorie >= 4 && categorie <= 8; }
 
 int ChoisitDessin(const std::array<Candidat, 4>& candidats, int nombre, int preference) {
@@ -215,11 +208,14 @@ int DessinDuMot(const std::string& motCourant, int preference) {
     const int bloc = ChercheBloc(CleRecherche(radical), e.ClesBlocs.data(), e.NbCles);
     const std::string_view fenetre = Fenetre(e.TexteDictionnaire, bloc);
 
+    // Only an occurrence of the stem code that a separator follows can be an
+    // entry; any other fails the entry tests anyway.
+    const std::string motif = code + kSeparateur;
     std::array<Candidat, 4> candidats{};
     int nombre = 0;
     std::size_t depuis = 0;
     while (nombre < 4) {
-        const std::size_t position = ProchaineOccurrence(fenetre, code, depuis);
+        const std::size_t position = fenetre.find(motif, depuis);
         if (position == std::string_view::npos) break;
         if (EstCandidat(fenetre, position, code.size(), terminaison, candidats[nombre])) {
             ++nombre;

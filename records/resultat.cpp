@@ -46,7 +46,7 @@ const Bouton kBoutonsGestion[kBoutons] = {
     {"&Choisir un autre groupe      ", 120, 5100, 3300},
     {"Choisir d'&autres inscriptions", 3480, 5100, 3300},
     {"&Imprimer le bilan ci-dessus", 120, 5520, 3300},
-    {"Imprimer &toutes les inscriptions choisies", 3480, 5520, 3300},
+    {"Imprimer &toutes les inscriptions choisies", 3480, 5520, 4500},
     {"&Quitter", 6840, 4860, 1455},
 };
 

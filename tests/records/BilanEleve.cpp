@@ -284,6 +284,7 @@ TEST_F(BilanEleve, LooksRightAtBothSizes) {
             if (controle->isHidden()) continue;
             EXPECT_TRUE(bilan->rect().contains(controle->geometry())) << controle->objectName().toStdString();
         }
+        test::VerifieDisposition(bilan);
         const QString taille = echelle == 1.0 ? "640" : "1920";
         test::Capture(bilan, "bilan-eleve-" + taille);
         test::Capture(&MDI1::Instance(), "bilan-eleve-fenetre-" + taille);

@@ -291,10 +291,16 @@ TEST_F(BilanGestion, LooksRightAtBothSizes) {
             if (controle->isHidden()) continue;
             EXPECT_TRUE(bilan->rect().contains(controle->geometry())) << controle->objectName().toStdString();
         }
-        // Every caption fits its button.
-        for (QPushButton* bouton : bilan->Commande1)
+        // Every caption fits its button at the one design size.
+        for (QPushButton* bouton : bilan->Commande1) {
             EXPECT_LE(QFontMetrics(bouton->font()).horizontalAdvance(bouton->text().remove('&')), bouton->width())
                 << bouton->text().toStdString();
+            EXPECT_EQ(bouton->font().pixelSize(), bilan->Commande1[0]->font().pixelSize()) << bouton->text().toStdString();
+        }
+        // The table is drawn under every control: the controls are checked among themselves.
+        bilan->Dessin->hide();
+        test::VerifieDisposition(bilan);
+        bilan->Dessin->show();
         const QString taille = echelle == 1.0 ? "640" : "1920";
         test::Capture(bilan, "bilan-gestion-" + taille);
         test::Capture(&MDI1::Instance(), "bilan-gestion-fenetre-" + taille);
