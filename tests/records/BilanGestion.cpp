@@ -50,7 +50,7 @@ protected:
         ProgrammeTest::SetUp();
         ModuleCommun::InitialiseSession();
         Etat().Critere = 2;
-        Echelle(1);
+        test::EchelleBilan(1);
         MDI1::Instance().Montre();
         test::EnregistreFausseInscription();
         ui::Imprimante::DefinitFichierPdf(dossier_.chemin("bilan.pdf"));
@@ -59,11 +59,6 @@ protected:
         ui::Imprimante::DefinitFichierPdf({});
         EnregistreEcrans();
         ProgrammeTest::TearDown();
-    }
-    static void Echelle(double echelle) {
-        Etat().EchelleTaille = echelle;
-        Etat().FacteurPolice = 1;
-        Etat().EchellePosition = echelle;
     }
     std::vector<std::string> Fichiers(const std::vector<EleveBilan>& eleves) {
         std::vector<std::string> chemins;
@@ -282,7 +277,7 @@ TEST_F(BilanGestion, AnUnreadableRegistrationTakesNoPlaceOnPaper) {
 TEST_F(BilanGestion, LooksRightAtBothSizes) {
     const auto fichiers = Fichiers({kAmelie, kBruno, kChloe});
     for (const double echelle : {1.0, 2.25}) {
-        Echelle(echelle);
+        test::EchelleBilan(echelle);
         test::ListeGroupe(fichiers, {0, 1, 2});
         resultat* bilan = Ouvre();
         ASSERT_NE(bilan, nullptr);
