@@ -233,6 +233,21 @@ TEST_F(BilanGestion, PrintsTheReportShown) {
     EXPECT_EQ(ui::MessagesTest::Montres()[0].icone, ui::Icone::Information);
 }
 
+TEST_F(BilanGestion, AReportThatCannotBeWrittenNamesNoFile) {
+    const auto fichiers = Fichiers({kAmelie, kBruno, kChloe});
+    test::ListeGroupe(fichiers, {0, 1, 2});
+    resultat* bilan = Ouvre();
+    ui::Imprimante::DefinitFichierPdf(dossier_.chemin("absent/bilan.pdf"));
+    ui::MessagesTest::Efface();
+    Clique(bilan->Commande1[4]);
+    Clique(bilan->Commande1[5]);
+    EXPECT_FALSE(dossier_.Existe("absent/bilan.pdf"));
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    // The report goes on as before.
+    for (int i = 0; i <= 6; ++i) EXPECT_FALSE(bilan->Commande1[i]->isHidden()) << i;
+    EXPECT_EQ(Nom(*bilan), "Amélie  Bélanger");
+}
+
 TEST_F(BilanGestion, PrintsEveryChosenReportTwoToAPage) {
     const auto fichiers = Fichiers({kAmelie, kDavid, kBruno, kChloe});
     test::ListeGroupe(fichiers, {0, 2, 3});
