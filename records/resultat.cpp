@@ -82,12 +82,7 @@ QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The design font, made just small enough for the caption to fit the button.
 void AjustePolice(QPushButton* bouton, const QFont& police) {
-    QFont ajustee = police;
-    const int marge = ui::Pixels(180);
-    while (ajustee.pixelSize() > 6 &&
-           QFontMetrics(ajustee).horizontalAdvance(bouton->text().remove('&')) + marge > bouton->width())
-        ajustee.setPixelSize(ajustee.pixelSize() - 1);
-    bouton->setFont(ajustee);
+    bouton->setFont(ui::PoliceQuiTient(police, bouton->text().remove('&'), bouton->width() - ui::Pixels(180)));
 }
 
 // A label drawn over the screen's background.
