@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <algorithm>
 
 #include "admin/ReglesParametre.h"
 #include "app/MDI1.h"
@@ -21,6 +22,7 @@ QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 const QColor kGris(192, 192, 192);
 constexpr int kPremiereUtilisation = -99;
 constexpr int kCadreGraphie = 4;
+constexpr int kLongueurDossier = 80;
 
 // A frame: its caption, its question and their places in design twips. The
 // question stands under the caption, the options (or the folder box) under
@@ -129,7 +131,7 @@ parametre::parametre() : ui::EcranEnfant("parametre", 9600, 6645) {
     CreeOptions();
     Texte1 = new QLineEdit(Cadre[5]);
     Texte1->setObjectName("Texte1");
-    Texte1->setMaxLength(80);
+    Texte1->setMaxLength(kLongueurDossier);
     Texte1->setContextMenuPolicy(Qt::NoContextMenu);
     Texte1->installEventFilter(this);
     Commande1 = ui::CreeBoutons(this, "Commande1", {"&Enregistrer ces paramètres", "&Annuler les modifications"},
@@ -235,7 +237,11 @@ void parametre::Minuterie1_Timer() {
 void parametre::AfficheReglages() {
     EtatCommun& e = Etat();
     Commande1[0]->setDefault(false);
-    Texte1->setText(ui::Q(e.DossierEleves));
+    // The box holds the stored folder whole, however long its path: cut,
+    // it would be saved, and created, as another folder.
+    const QString dossier = ui::Q(e.DossierEleves);
+    Texte1->setMaxLength(std::max<int>(kLongueurDossier, dossier.size()));
+    Texte1->setText(dossier);
     option1[ReglesParametre::OptionCritere(e.Critere)]->setChecked(true);
     int indice = 0;
     ModuleCommun::ChoisitPolice(indice, false);

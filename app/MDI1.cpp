@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -50,6 +51,15 @@ QMenu* Menu(QMenuBar* barre, const QString& nom, const QString& libelle) {
     menu->setObjectName(nom);
     menu->menuAction()->setObjectName(nom);
     return menu;
+}
+
+// The height the style gives an entry of the bar.
+int HauteurEntree(QMenuBar* barre) {
+    QStyleOptionMenuItem option;
+    option.initFrom(barre);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    const QSize texte = barre->fontMetrics().size(Qt::TextShowMnemonic, T("Total"));
+    return barre->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, texte, barre).height();
 }
 
 // An entry of the bar without items.
@@ -142,6 +152,8 @@ void MDI1::CreeMenus() {
     total = new QLabel(barre);
     total->setObjectName("total");
     total->setContentsMargins(0, 0, barre->fontMetrics().averageCharWidth() * 2, 0);
+    // As tall as an entry of the bar, so its text stands on the entries' line.
+    total->setMinimumHeight(HauteurEntree(barre));
     barre->setCornerWidget(total, Qt::TopRightCorner);
     total->hide();
 }

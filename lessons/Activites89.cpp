@@ -45,6 +45,8 @@ constexpr int kTableau8 = 466;
 constexpr double kGaucheTableau8[3] = {0, 3, 317};
 constexpr double kGaucheDessin8[3] = {0, 42, 356};
 constexpr double kGaucheLettres8[3] = {0, 166, 480};
+constexpr double kHautTableau8 = 112;
+constexpr double kHauteurTableau8 = 219;
 // Activity 9: ten squares (the apostrophe is left out), seven words at most.
 constexpr int kPremierCarre9 = 31;
 constexpr int kCarres9 = 10;
@@ -133,7 +135,7 @@ void Feuille4::ChargeActivite8() {
     for (int j = 1; j <= 2; ++j) {
         ui::BoiteImage* tableau = Image1[U(j + 6)];
         tableau->DefinitPicture(MDI1::Instance().image2[2]->Picture());
-        ui::PlacePixels(tableau, kGaucheTableau8[j], 112, 317, 219);
+        ui::PlacePixels(tableau, kGaucheTableau8[j], kHautTableau8, 317, kHauteurTableau8);
         tableau->lower();
         tableau->show();
 
@@ -162,7 +164,8 @@ void Feuille4::ChargeActivite8() {
     ui::CouleurTexte(indice, Qt::red);
     indice->setWordWrap(true);
     indice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::PlacePixels(indice, 10, 325, 555, 80);
+    // Its first line starts under the boards' lower edge, not across it.
+    ui::PlacePixels(indice, 10, kHautTableau8 + kHauteurTableau8, 555, 74);
     indice->clear();
     indice->show();
 }

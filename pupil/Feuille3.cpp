@@ -192,11 +192,13 @@ void Feuille3::PlaceCases() {
                 couleur = kRouge;
                 policeTitre.setUnderline(true);
         }
+        const QString texteTitre = QStringLiteral(" ") + ui::Q(e.EtiquettesLecons[i]);
         numero->setFont(police);
-        titre->setFont(policeTitre);
+        // Six wide letters would run over the cell's outline.
+        titre->setFont(ui::PoliceQuiTient(policeTitre, texteTitre, titre->width() - 2));
         ui::CouleurTexte(titre, couleur);
         numero->setText(QStringLiteral("%1").arg(i + 1, 2));
-        titre->setText(QStringLiteral(" ") + ui::Q(e.EtiquettesLecons[i]));
+        titre->setText(texteTitre);
         numero->show();
         titre->show();
     }

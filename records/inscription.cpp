@@ -210,10 +210,9 @@ void inscription::CreeSaisie() {
     info = {Etiquette(this, ui::NomIndice("info", 0), "Prénom :"), Etiquette(this, ui::NomIndice("info", 1), "Nom :"),
             Etiquette(this, ui::NomIndice("info", 2), "Numéro(s) des activités à faire : ")};
     for (int i = 1; i <= 4; ++i) eleve.push_back(ui::CreeElement<QLineEdit>(this, T("élève"), i));
-    const int longueurs[5] = {2, 24, 24, 10, 2};
     for (int i = 0; i <= 4; ++i) {
         QLineEdit* boite = eleve[i];
-        boite->setMaxLength(longueurs[i]);
+        boite->setMaxLength(kLongueursBoites[i]);
         boite->setContextMenuPolicy(Qt::NoContextMenu);
         boite->setAcceptDrops(false);
         ui::CouleurFond(boite, Qt::white);

@@ -108,6 +108,10 @@ private:
 
     // The entry and the action buttons (inscriptionSaisie.cpp).
     bool eleve_Touche(int index, const QKeyEvent& touche);
+    // The characters each box takes from the keyboard: group, first name,
+    // name, activities, start lesson.
+    static constexpr int kLongueursBoites[5] = {2, 24, 24, 10, 2};
+    void MontreLue(int index, const QString& texte);
     bool VerifieBoites();
     void TrimeBoites();
     ReglesInscription::Saisie SaisieBoites() const;

@@ -3,6 +3,7 @@
 // modes with the choice of the registration to modify.
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
@@ -268,6 +269,14 @@ void inscription::Commande4_Click(int index) {
     ChargeInscriptionChoisie();
 }
 
+// A file written elsewhere may hold more than the box lets one type: the
+// box shows it whole, so that saving the registration loses none of it.
+void inscription::MontreLue(int index, const QString& texte) {
+    QLineEdit* boite = eleve[index];
+    boite->setMaxLength(std::max(kLongueursBoites[index], static_cast<int>(texte.size())));
+    boite->setText(texte);
+}
+
 void inscription::ChargeInscriptionChoisie() {
     EtatCommun& e = Etat();
     const QList<QListWidgetItem*> choisies = Liste2->selectedItems();
@@ -292,16 +301,16 @@ void inscription::ChargeInscriptionChoisie() {
         Liste2->setFocus();
         return;
     }
-    eleve[1]->setText(ui::Q(e.PrenomEleve));
-    eleve[2]->setText(ui::Q(e.NomEleve));
+    MontreLue(1, ui::Q(e.PrenomEleve));
+    MontreLue(2, ui::Q(e.NomEleve));
     CocheReprise(e.RepriseEleve == -1 ? 3 : 4);
     repriseLue_ = e.RepriseEleve == -1 ? -1 : 0;
     ActivitesLues = e.ActivitesChoisies;
     while (!ActivitesLues.empty() && ActivitesLues.back() == ' ') ActivitesLues.pop_back();
     while (!ActivitesLues.empty() && ActivitesLues.front() == ' ') ActivitesLues.erase(0, 1);
-    eleve[3]->setText(ui::Q(ActivitesLues));
+    MontreLue(3, ui::Q(ActivitesLues));
     LeconDepartLue = e.LeconDepart;
-    eleve[4]->setText(QString::number(LeconDepartLue));
+    MontreLue(4, QString::number(LeconDepartLue));
     const bool avecLecon = ActivitesLues != "0";
     Etiquette5[0]->setVisible(avecLecon);
     eleve[4]->setVisible(avecLecon);

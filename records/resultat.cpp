@@ -46,7 +46,7 @@ const Bouton kBoutonsGestion[kBoutons] = {
     {"&Choisir un autre groupe      ", 120, 5100, 3300},
     {"Choisir d'&autres inscriptions", 3480, 5100, 3300},
     {"&Imprimer le bilan ci-dessus", 120, 5520, 3300},
-    {"Imprimer &toutes les inscriptions choisies", 3480, 5520, 3300},
+    {"Imprimer &toutes les inscriptions choisies", 3480, 5520, 4500},
     {"&Quitter", 6840, 4860, 1455},
 };
 
@@ -82,12 +82,7 @@ QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The design font, made just small enough for the caption to fit the button.
 void AjustePolice(QPushButton* bouton, const QFont& police) {
-    QFont ajustee = police;
-    const int marge = ui::Pixels(180);
-    while (ajustee.pixelSize() > 6 &&
-           QFontMetrics(ajustee).horizontalAdvance(bouton->text().remove('&')) + marge > bouton->width())
-        ajustee.setPixelSize(ajustee.pixelSize() - 1);
-    bouton->setFont(ajustee);
+    bouton->setFont(ui::PoliceQuiTient(police, bouton->text().remove('&'), bouton->width() - ui::Pixels(180)));
 }
 
 // A label drawn over the screen's background.

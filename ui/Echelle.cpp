@@ -93,6 +93,13 @@ QFont Police(const std::string& famille, double points, bool gras) {
     return PoliceSansEchelle(famille, points * Echelle(Etat().EchelleTaille), gras);
 }
 
+QFont PoliceQuiTient(const QFont& police, const QString& texte, int largeur) {
+    QFont ajustee = police;
+    while (ajustee.pixelSize() > 6 && QFontMetrics(ajustee).horizontalAdvance(texte) > largeur)
+        ajustee.setPixelSize(ajustee.pixelSize() - 1);
+    return ajustee;
+}
+
 bool PoliceInstallee(const std::string& famille) {
     return FamillesInstallees().contains(FamilleLocale(famille), Qt::CaseInsensitive);
 }

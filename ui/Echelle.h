@@ -41,6 +41,10 @@ QFont Police(const std::string& famille, double points, bool gras = false);
 // The same font without the layout scale (the printer's, the probes').
 QFont PoliceSansEchelle(const std::string& famille, double points, bool gras = false);
 
+// The font, its pixel size made just small enough for the text to fit the
+// width (never below 6 pixels); unchanged when the text fits already.
+QFont PoliceQuiTient(const QFont& police, const QString& texte, int largeur);
+
 // The family that stands for a design family on this system.
 QString FamilleLocale(const std::string& famille);
 

@@ -282,7 +282,9 @@ TEST_F(Parametre, AFolderThatCannotBeCreatedIsRefusedAndNothingIsWritten) {
     Stocke(Dossier(), 2, -1, 0, 0, -1);
     parametre* ecran = Ouvre();
     ASSERT_NE(ecran, nullptr);
-    for (const QString& tape : {racine.path() + "/eleves/groupe", QString("C:/ECOLE"), racine.path() + "//x"}) {
+    // A file holds a level's name; no one may write in /proc; no path; an empty name.
+    for (const QString& tape : {racine.path() + "/eleves/groupe", QString("/proc/quobel-eleves"), QString("C:/ECOLE"),
+                                racine.path() + "//x"}) {
         ui::MessagesTest::Efface();
         ecran->Texte1->setText(tape);
         QTest::mouseClick(Option(ecran, 2), Qt::LeftButton);
@@ -382,6 +384,25 @@ TEST_F(Parametre, FirstRunChecksTheFolderAndLeadsToTheHomeScreen) {
     EXPECT_TRUE(RevenuAccueil());
     EXPECT_TRUE(fenetre.quitter[0]->isEnabled());
     EXPECT_TRUE(fenetre.gestionnaire->isEnabled());
+}
+
+TEST_F(Parametre, AStoredFolderLongerThanTheBoxIsShownAndKeptWhole) {
+    // The first run offers the data folder, whose path may be long.
+    QTemporaryDir racine;
+    const std::string long_ = Cp(racine.path()) + "/" + std::string(60, 'd') + "/" + std::string(40, 'e') + "/";
+    for (int mode : {0, -99}) {
+        Stocke(long_, 2, -1, 0, 0, -1);
+        parametre* ecran = Ouvre(mode);
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_EQ(ecran->Texte1->text(), ui::Q(long_));
+        Enregistre(ecran);
+        EXPECT_TRUE(ui::MessagesTest::Montres().empty()) << "no question: the folder is unchanged";
+        EXPECT_EQ(Etat().DossierEleves, long_);
+        EXPECT_EQ(Lit("defaut1"), Fichier(long_, "\r-1 \r 0 \r 0 \r 2 \r-1 \r 0 "));
+        EXPECT_TRUE(RevenuAccueil());
+        ui::Ecrans::Decharge("Feuille1");
+    }
+    EXPECT_TRUE(QFileInfo(ui::Q(long_)).isDir());
 }
 
 TEST_F(Parametre, UnloadedBeforeItsTimerTheScreenIsNeverTouched) {

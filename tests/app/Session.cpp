@@ -143,6 +143,8 @@ TEST_F(Session, TheTotalStandsWholeAtTheRightEndOfTheMenuBarAtEverySize) {
         EXPECT_GE(place.right(), barre->width() - 20) << largeur << ": at the right end";
         // The menus keep their own places to its left.
         EXPECT_LE(barre->actionGeometry(fenetre.aide).right(), place.left()) << largeur;
+        // Its text stands on the line of the menus' names.
+        EXPECT_NEAR(place.center().y(), barre->actionGeometry(fenetre.aide).center().y(), 1) << largeur;
         test::Capture(barre, QStringLiteral("barre-%1").arg(largeur));
     }
 }

@@ -388,6 +388,9 @@ TEST_F(Activites89, Activity8LayoutOfAPresentation) {
         EXPECT_EQ(tri, j == 1 ? "acht" : "aberr");
     }
     EXPECT_EQ(ecran->Image5[1]->geometry(), QRect(1136, 700, 128, 136));
+    // The hint is written under the boards, above the accent squares.
+    EXPECT_GT(ecran->Label2[0]->y(), ecran->Image1[7]->geometry().bottom());
+    EXPECT_LE(ecran->Label2[0]->geometry().bottom(), 2 * 405);
     // Tab goes from box to box, never to the hidden one.
     ASSERT_TRUE(ecran->Text1[1]->hasFocus());
     QTest::keyClick(ecran->Text1[1], Qt::Key_Tab);

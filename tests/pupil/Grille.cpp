@@ -205,6 +205,27 @@ TEST_F(Grille, TheIconsWordsAreDrawnOnceShownAndAgainWhenTheReportCloses) {
     EXPECT_EQ(grille->Image5[0]->Image(), avecMots);
 }
 
+TEST_F(Grille, EveryTitleFitsItsCellAtEveryScale) {
+    // The widest six letters the titles hold, and wider still.
+    etiquettes_ = {"méduse", "manège", "homard", "WWWWWW", "ou"};
+    for (std::string& titre : etiquettes_) titre = Cp1252(titre.c_str());
+    nombreLecons_ = 10;
+    Note(2, 2, 0);  // a failed lesson's title is underlined
+    for (double echelle : {1.0, 2.25, 3.0}) {
+        DefinitEchelle(echelle);
+        Feuille3* grille = Charge();
+        for (int i = 0; i < nombreLecons_; ++i) {
+            const CaseLecon* titre = grille->Etiquette2[i];
+            // Inside the cell's one-pixel outline.
+            EXPECT_LE(QFontMetrics(titre->font()).horizontalAdvance(titre->text()), titre->width() - 2)
+                << echelle << " " << titre->text().toStdString();
+        }
+        // A title that fits keeps the design's font.
+        EXPECT_EQ(grille->Etiquette2[4]->font(), grille->Etiquette3[4]->font()) << echelle;
+        ui::Ecrans::Decharge("Feuille3");
+    }
+}
+
 TEST_F(Grille, Captures) {
     etiquettes_ = {"ou", "on", "an", "oi", "ch", "gn", "eau", "ain", "ille", "ouille"};
     nombreLecons_ = 99;

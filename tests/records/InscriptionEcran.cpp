@@ -364,6 +364,35 @@ TEST_F(Inscription, DeletingAllGroupsTouchesOnlyThePupilFiles) {
     EXPECT_TRUE(QFileInfo(eleves_ + "/lien.txt").isSymLink());
 }
 
+TEST_F(Inscription, ModifyingKeepsNamesLongerThanTheBoxesTake) {
+    // A pupil file written elsewhere: a first name of 30 characters.
+    EtatCommun& e = Etat();
+    QDir().mkpath(Groupe(3));
+    e.DossierGroupe = ModuleCommun::CheminDossierGroupe(3);
+    e.PrenomEleve = "MARIE-CHRISTINE-GWENDOLYNE-AN";
+    e.NomEleve = "DUPONT";
+    e.ActivitesChoisies = "13";
+    e.LeconDepart = 5;
+    ModuleCommun::NomFichierEleve();
+    const QString fichier = QFile::decodeName(QByteArray::fromStdString(e.CheminFichierEleve));
+    ASSERT_TRUE(ModuleCommun::EcritFichierEleveSansMessage(e.CheminFichierEleve));
+    ModuleCommun::InitialiseSession();
+
+    Ouvre(kModifier);
+    ChoisitGroupe("3");
+    ecran_->Liste2->setCurrentRow(0);
+    ecran_->Commande4[0]->click();
+    EXPECT_EQ(Boite(1)->text(), "MARIE-CHRISTINE-GWENDOLYNE-AN");
+    Boite(3)->clear();
+    Tape(Boite(3), "3");
+    ecran_->Commande3[0]->click();
+    const std::vector<std::string> lignes = Lignes(fichier);
+    ASSERT_GE(lignes.size(), 6u);
+    EXPECT_EQ(lignes[0], "MARIE-CHRISTINE-GWENDOLYNE-AN");
+    EXPECT_EQ(lignes[5], "3");
+    EXPECT_EQ(Noms(Groupe(3)), QFileInfo(fichier).fileName().toStdString());
+}
+
 TEST_F(Inscription, ADeletionThatFailsSaysSoAndKeepsTheListAndTheFolder) {
     RemplitGroupe(5, 2);
     Ouvre(kSupprimer);
