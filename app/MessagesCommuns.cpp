@@ -1,6 +1,7 @@
 #include "app/MessagesCommuns.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -141,7 +142,8 @@ std::string TexteFichierImprime(const std::string& chemin) {
 
 void MessageFichierImprime() {
     const QString chemin = ui::Imprimante::DernierFichierPdf();
-    if (!chemin.isEmpty()) Information(TexteFichierImprime(ui::VersCp1252(chemin)));
+    // A file that could not be written is never named as if it had been.
+    if (!chemin.isEmpty() && QFileInfo(chemin).size() > 0) Information(TexteFichierImprime(ui::VersCp1252(chemin)));
 }
 
 void TrieNoms(int nombre) {

@@ -41,7 +41,7 @@ std::string TexteGroupePlein();
 void PrepareImprimante(ui::Imprimante& imprimante, int taille, int gras);
 
 // Names the file that the last printed document went to, when it went to a
-// PDF file for want of a printer.
+// PDF file for want of a printer and that file was written.
 void MessageFichierImprime();
 std::string TexteFichierImprime(const std::string& chemin);
 

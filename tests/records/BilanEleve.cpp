@@ -49,7 +49,7 @@ protected:
         Etat().Critere = 2;
         Etat().RepriseEleve = -1;
         Etat().BilanEleve = 1;  // as the home screen leaves it
-        Echelle(1);
+        test::EchelleBilan(1);
         MDI1::Instance().Montre();
         Ouvertes().clear();
         ui::Ecrans::Enregistre("Feuille4", [] { return new FauxLecteur(); });
@@ -63,11 +63,6 @@ protected:
         ModuleCommun::RemplaceLecteurLecons({});
         EnregistreEcrans();
         ProgrammeTest::TearDown();
-    }
-    static void Echelle(double echelle) {
-        Etat().EchelleTaille = echelle;
-        Etat().FacteurPolice = 1;
-        Etat().EchellePosition = echelle;
     }
     // The pupil's file written and read back, as his identification does.
     void LitEleve(const test::EleveBilan& eleve) {
@@ -275,7 +270,7 @@ TEST_F(BilanEleve, LooksRightAtBothSizes) {
     LitEleve({"Jeanne", "Dupré", {{3, notes}}});
     Etat().Activite = 3;
     for (const double echelle : {1.0, 2.25}) {
-        Echelle(echelle);
+        test::EchelleBilan(echelle);
         resultat* bilan = Ouvre();
         ASSERT_NE(bilan, nullptr);
         EXPECT_EQ(bilan->width(), ui::Pixels(9000));

@@ -50,7 +50,7 @@ protected:
         ProgrammeTest::SetUp();
         ModuleCommun::InitialiseSession();
         Etat().Critere = 2;
-        Echelle(1);
+        test::EchelleBilan(1);
         MDI1::Instance().Montre();
         test::EnregistreFausseInscription();
         ui::Imprimante::DefinitFichierPdf(dossier_.chemin("bilan.pdf"));
@@ -59,11 +59,6 @@ protected:
         ui::Imprimante::DefinitFichierPdf({});
         EnregistreEcrans();
         ProgrammeTest::TearDown();
-    }
-    static void Echelle(double echelle) {
-        Etat().EchelleTaille = echelle;
-        Etat().FacteurPolice = 1;
-        Etat().EchellePosition = echelle;
     }
     std::vector<std::string> Fichiers(const std::vector<EleveBilan>& eleves) {
         std::vector<std::string> chemins;
@@ -238,6 +233,21 @@ TEST_F(BilanGestion, PrintsTheReportShown) {
     EXPECT_EQ(ui::MessagesTest::Montres()[0].icone, ui::Icone::Information);
 }
 
+TEST_F(BilanGestion, AReportThatCannotBeWrittenNamesNoFile) {
+    const auto fichiers = Fichiers({kAmelie, kBruno, kChloe});
+    test::ListeGroupe(fichiers, {0, 1, 2});
+    resultat* bilan = Ouvre();
+    ui::Imprimante::DefinitFichierPdf(dossier_.chemin("absent/bilan.pdf"));
+    ui::MessagesTest::Efface();
+    Clique(bilan->Commande1[4]);
+    Clique(bilan->Commande1[5]);
+    EXPECT_FALSE(dossier_.Existe("absent/bilan.pdf"));
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    // The report goes on as before.
+    for (int i = 0; i <= 6; ++i) EXPECT_FALSE(bilan->Commande1[i]->isHidden()) << i;
+    EXPECT_EQ(Nom(*bilan), "Amélie  Bélanger");
+}
+
 TEST_F(BilanGestion, PrintsEveryChosenReportTwoToAPage) {
     const auto fichiers = Fichiers({kAmelie, kDavid, kBruno, kChloe});
     test::ListeGroupe(fichiers, {0, 2, 3});
@@ -282,7 +292,7 @@ TEST_F(BilanGestion, AnUnreadableRegistrationTakesNoPlaceOnPaper) {
 TEST_F(BilanGestion, LooksRightAtBothSizes) {
     const auto fichiers = Fichiers({kAmelie, kBruno, kChloe});
     for (const double echelle : {1.0, 2.25}) {
-        Echelle(echelle);
+        test::EchelleBilan(echelle);
         test::ListeGroupe(fichiers, {0, 1, 2});
         resultat* bilan = Ouvre();
         ASSERT_NE(bilan, nullptr);

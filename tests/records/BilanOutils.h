@@ -37,6 +37,14 @@ struct EleveBilan {
     std::map<int, Notes> notes;
 };
 
+// The report laid out at that scale (1 for 640 x 480, 2.25 for 1920 x 1080).
+inline void EchelleBilan(double echelle) {
+    EtatCommun& e = Etat();
+    e.EchelleTaille = echelle;
+    e.FacteurPolice = 1;
+    e.EchellePosition = echelle;
+}
+
 // Puts the pupil into the shared record as a read of his file would.
 inline void MetEleve(const EleveBilan& eleve) {
     EtatCommun& e = Etat();
