@@ -47,6 +47,11 @@ void PlaceDessin(int n) {
     if (boite) Depose(boite, BanquesDessins::DessinDuNumero(n, boite->size()));
 }
 
+void DessineDAvance(int n) {
+    const int cote = CoteBoite();
+    BanquesDessins::DessineDAvance({n}, QSize(cote, cote));
+}
+
 void PlaceImageDessins3(int element) {
     ui::BoiteImage* boite = BoiteDeDepot();
     if (boite) Depose(boite, BanquesDessins::Dessin(3, element, boite->size()));

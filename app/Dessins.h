@@ -9,6 +9,10 @@ namespace ModuleCommun {
 // the screen's box); numbers outside the banks leave the box as it is.
 void PlaceDessin(int n);
 
+// Starts drawing picture n on a worker thread at the holding box's size, for
+// a PlaceDessin(n) to come.
+void DessineDAvance(int n);
+
 // Puts element `element` of the third bank, a face of the activity player's
 // buttons (Continue 465, tortoise 467, hare 468), into MDI1.image2(2).
 void PlaceImageDessins3(int element);

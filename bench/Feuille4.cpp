@@ -48,18 +48,9 @@ void DuDispatcheurAuPremierItem(benchmark::State& etat) {
     }
     test::RemetProgrammeAZero();
 }
-// Activities 1 to 9 at the scale of 1920 x 1080 (2.25), 1 at the largest (3.2).
+// Activities 1 to 9 at the scale of 1920 x 1080 (2.25) and at the largest (3.2).
 BENCHMARK(DuDispatcheurAuPremierItem)
-    ->Args({1, 225})
-    ->Args({2, 225})
-    ->Args({3, 225})
-    ->Args({4, 225})
-    ->Args({5, 225})
-    ->Args({6, 225})
-    ->Args({7, 225})
-    ->Args({8, 225})
-    ->Args({9, 225})
-    ->Args({1, 320})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {225, 320}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 
 namespace BanquesDessins {
 
@@ -50,18 +56,26 @@ Banque::Banque(int numero) : numero_(numero), elements_(NbElements) {}
 
 Banque::~Banque() = default;
 
+namespace {
+
+void OublieAvecLApplication() {
+    // The decoded pictures and the workers go with the application, not after it.
+    static const bool inscrit = [] {
+        qAddPostRoutine(&BanquesDessins::Oublie);
+        return true;
+    }();
+    (void)inscrit;
+}
+
+}  // namespace
+
 QSvgRenderer* Banque::image1(int element) {
     if (element < 0 || element >= NbElements) return nullptr;
     auto& rendu = elements_[static_cast<size_t>(element)];
     if (!rendu) {
         const QString ressource = Ressource(numero_, element);
         if (ressource.isEmpty()) return nullptr;
-        static const bool nettoyage = [] {
-            // The decoded pictures go with the application, not after it.
-            qAddPostRoutine(&BanquesDessins::Oublie);
-            return true;
-        }();
-        (void)nettoyage;
+        OublieAvecLApplication();
         rendu = std::make_unique<QSvgRenderer>(ressource);
         if (!rendu->isValid()) {
             rendu.reset();
@@ -106,10 +120,9 @@ Banque& Numero(int banque) {
 
 bool Charge() { return dessins1().Presente() && dessins2().Presente() && dessins3().Presente(); }
 
-QImage Dessin(int banque, int element, QSize taille) {
-    if (banque < 1 || banque > 3 || taille.isEmpty()) return {};
-    QSvgRenderer* rendu = Numero(banque).image1(element);
-    if (!rendu) return {};
+namespace {
+
+QImage DessinDe(QSvgRenderer& rendu, QSize taille) {
     QImage image(taille, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
@@ -117,13 +130,119 @@ QImage Dessin(int banque, int element, QSize taille) {
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     // Some pictures reach beyond their frame: only the frame is shown.
     peintre.setClipRect(image.rect());
-    rendu->render(&peintre, QRectF(image.rect()));
+    rendu.render(&peintre, QRectF(image.rect()));
     return image;
+}
+
+// A picture asked for at a size: drawn by a worker or by the one who asks.
+struct Commande {
+    enum Etat { Attente, EnCours, Pret };
+    int numero = 0;
+    QSize taille;
+    Etat etat = Attente;
+    QImage image;
+};
+
+// The pictures asked for, the latest at the back, and their workers. The
+// GUI thread's decoded pictures are not shared: a worker decodes its own.
+struct Avance {
+    // Enough for a lesson's pictures and the next lesson's.
+    static constexpr size_t Gardees = 96;
+
+    std::mutex verrou;
+    std::condition_variable termine;
+    std::deque<std::shared_ptr<Commande>> commandes;
+    QThreadPool ouvriers;
+
+    // One core stays for the GUI thread, which draws too when it must wait.
+    Avance() { ouvriers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); }
+
+    // Under verrou.
+    std::shared_ptr<Commande> Trouve(int numero, QSize taille) const {
+        for (const auto& commande : commandes)
+            if (commande->numero == numero && commande->taille == taille) return commande;
+        return nullptr;
+    }
+
+    // Under verrou: the oldest drawn pictures make room.
+    std::shared_ptr<Commande> Ajoute(int numero, QSize taille) {
+        for (auto it = commandes.begin(); commandes.size() >= Gardees && it != commandes.end();)
+            it = (*it)->etat == Commande::Pret ? commandes.erase(it) : it + 1;
+        commandes.push_back(std::make_shared<Commande>(Commande{numero, taille, Commande::Attente, {}}));
+        return commandes.back();
+    }
+
+    // Under verrou: false when someone else has started it.
+    static bool Prend(Commande& commande) {
+        if (commande.etat != Commande::Attente) return false;
+        commande.etat = Commande::EnCours;
+        return true;
+    }
+
+    void Termine(Commande& commande, const QImage& image) {
+        {
+            std::lock_guard<std::mutex> garde(verrou);
+            commande.image = image;
+            commande.etat = Commande::Pret;
+        }
+        termine.notify_all();
+    }
+
+    // A worker's task.
+    void DessineEnFond(const std::shared_ptr<Commande>& commande) {
+        {
+            std::lock_guard<std::mutex> garde(verrou);
+            if (!Prend(*commande)) return;
+        }
+        const Emplacement lieu = EmplacementDuNumero(commande->numero);
+        QSvgRenderer rendu(Ressource(lieu.banque, lieu.element));
+        Termine(*commande, rendu.isValid() ? DessinDe(rendu, commande->taille) : QImage());
+    }
+};
+
+Avance& LAvance() {
+    static Avance avance;
+    return avance;
+}
+
+}  // namespace
+
+QImage Dessin(int banque, int element, QSize taille) {
+    if (banque < 1 || banque > 3 || taille.isEmpty()) return {};
+    QSvgRenderer* rendu = Numero(banque).image1(element);
+    return rendu ? DessinDe(*rendu, taille) : QImage();
 }
 
 QImage DessinDuNumero(int numero, QSize taille) {
     const Emplacement lieu = EmplacementDuNumero(numero);
-    return lieu.banque == 0 ? QImage() : Dessin(lieu.banque, lieu.element, taille);
+    if (lieu.banque == 0 || taille.isEmpty()) return {};
+    Avance& avance = LAvance();
+    std::unique_lock<std::mutex> verrou(avance.verrou);
+    std::shared_ptr<Commande> commande = avance.Trouve(numero, taille);
+    if (!commande) commande = avance.Ajoute(numero, taille);
+    if (!Avance::Prend(*commande)) {
+        avance.termine.wait(verrou, [&commande] { return commande->etat == Commande::Pret; });
+        return commande->image;
+    }
+    verrou.unlock();
+    const QImage image = Dessin(lieu.banque, lieu.element, taille);
+    avance.Termine(*commande, image);
+    return image;
+}
+
+void DessineDAvance(const std::vector<int>& numeros, QSize taille) {
+    if (taille.isEmpty()) return;
+    OublieAvecLApplication();
+    Avance& avance = LAvance();
+    std::vector<std::shared_ptr<Commande>> nouvelles;
+    {
+        std::lock_guard<std::mutex> garde(avance.verrou);
+        for (int numero : numeros)
+            if (EmplacementDuNumero(numero).banque != 0 && !avance.Trouve(numero, taille))
+                nouvelles.push_back(avance.Ajoute(numero, taille));
+    }
+    for (const auto& commande : nouvelles)
+        avance.ouvriers.start([&avance, commande] { avance.DessineEnFond(commande); });
 }
 
 int PremierNumeroDuDessin(int numero) {
@@ -150,6 +269,13 @@ void Banque::Oublie() {
 }
 
 void Oublie() {
+    Avance& avance = LAvance();
+    avance.ouvriers.clear();
+    avance.ouvriers.waitForDone();
+    {
+        std::lock_guard<std::mutex> garde(avance.verrou);
+        avance.commandes.clear();
+    }
     for (int banque = 1; banque <= 3; ++banque) Numero(banque).Oublie();
 }
 

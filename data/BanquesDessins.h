@@ -60,15 +60,23 @@ bool Charge();
 // Draws the element stretched into an image of the given size, transparent
 // around the picture; a null image when the element holds no picture.
 QImage Dessin(int banque, int element, QSize taille);
-// The same for a picture number.
+// The same for a picture number. A picture drawn ahead at that size is
+// taken as it is (waited for when a worker is drawing it).
 QImage DessinDuNumero(int numero, QSize taille);
+
+// Starts drawing pictures `numeros` at `taille` on worker threads, in that
+// order, for the next DessinDuNumero: a picture nobody has started yet is
+// drawn by the one who asks first. What is drawn is kept for the next asks
+// (the last few dozen pictures).
+void DessineDAvance(const std::vector<int>& numeros, QSize taille);
 
 // Several numbers may show one drawing (synonyms): the first number whose
 // drawing is the same as that of `numero`; `numero` itself when it has no
 // picture.
 int PremierNumeroDuDessin(int numero);
 
-// Forgets every decoded picture (tests and benchmarks start cold with it).
+// Forgets every decoded and drawn picture, once the workers have stopped
+// (tests and benchmarks start cold with it).
 void Oublie();
 
 }  // namespace BanquesDessins

@@ -58,6 +58,7 @@ void Feuille4::ChargeActivite1() {
     int nombreMots = 30;
     ModuleCommun::TrouveDessinsMots(nombreMots);
 
+    DessinsDAvance(e.NumerosDessins, 1, 1);
     MetDessin(Picture1[0], e.NumerosDessins[1], true);
     ui::CouleurTexte(Label1[1], Qt::red);
     Label1[1]->setText(ui::Q(e.ItemsLecon[1]));
@@ -73,6 +74,7 @@ void Feuille4::PresenteActivite1() {
     ItemPrecedent2 = ItemPrecedent1;
     ItemPrecedent1 = ItemCourant;
     ReglesFeuille4::PlaceChoix1(ItemCourant);
+    DessinsDAvance(e.NumerosChoix, 1, 5);
     for (int k = 1; k <= 5; ++k) {
         MetDessin(Picture1[k], e.NumerosChoix[k], true);
         QLabel* mot = Label2[k - 1];
@@ -80,6 +82,8 @@ void Feuille4::PresenteActivite1() {
         CentreEtiquette(mot, GaucheImage1(k) + 56, 410);
         mot->show();
     }
+    // The next items show the lesson's other pictures.
+    DessinsDAvance(e.NumerosDessins, 1, 30);
     Occupe = 0;
 }
 
@@ -160,6 +164,7 @@ void Feuille4::PresenteActivite2() {
     ItemPrecedent1 = e.NumerosChoix[3];
     Reponse = ReglesFeuille4::Melange2();
 
+    DessinsDAvance(e.NumerosChoix, 1, 3);
     for (int k = 1; k <= 3; ++k) {
         MetDessin(Picture1[k], e.NumerosChoix[k], true);
         QLabel* mot = Label1[k];
@@ -173,6 +178,8 @@ void Feuille4::PresenteActivite2() {
         Picture1[k]->show();
         MontreMotExpose(k, 4);
     }
+    // The next items show the lesson's other pictures.
+    DessinsDAvance(e.NumerosDessins, 1, 12);
     for (int k = 1; k <= 3; ++k) MontreMotExpose(k, 2);
 
     Label1[0]->show();

@@ -89,6 +89,7 @@ void Feuille4::PresenteActivite3() {
     Melange(12, [&e](int a, int b) { std::swap(e.MotsLecon[U(a)], e.MotsLecon[U(b)]); });
     int douze = 12;
     ModuleCommun::TrouveDessinsMots(douze);
+    DessinsDAvance(e.NumerosDessins, 1, 9, 1445, 1345);
     for (int t = 0; t <= 8; ++t) MetDessin(Picture1[t], e.NumerosDessins[U(t + 1)], true, 1445, 1345);
     PrepareListe3();
     ListeMots3();
@@ -219,11 +220,14 @@ void Feuille4::PresenteActivite4(int mode) {
     TireTableaux4(Reponse, ItemPrecedent1);
     ItemPrecedent2 = e.NumerosChoix[U(Reponse)];
     ItemPrecedent3 = e.NumerosChoix[U(ItemPrecedent1)];
+    DessinsDAvance(e.NumerosChoix, 1, 6, 1570, 1470);
     for (int l = 1; l <= 6; ++l) {
         ui::PlacePixels(Picture1[l], GaucheChoix4(l), 290, 108, 101);
         MetDessin(Picture1[l], e.NumerosChoix[U(l)], true, 1570, 1470);
         Picture1[l]->show();
     }
+    // The next boards show the lesson's other pictures.
+    DessinsDAvance(e.NumerosDessins, 1, 30, 1570, 1470);
     TextesTableaux4();
     Cible = 1;
     RelanceCible(1);
@@ -352,6 +356,7 @@ void Feuille4::PresenteActivite5() {
 
     LignesLecon::EtiquettesMots mots;
     int n = LignesLecon::AnalyseTexte(e.ItemsLecon[U(PhraseCourante)], LignesLecon::ModeAnalyse::Phrase, mots);
+    DessinsDAvance(e.NumerosDessins, 1, std::min(n, 5));
     for (int k = 0; k <= mots.derniere; ++k) Label1[k]->setText(ui::Q(mots.textes[U(k)]));
     CoulePhrase5(mots.derniere);
 

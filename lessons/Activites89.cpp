@@ -186,6 +186,7 @@ void Feuille4::PresenteActivite8() {
     }
     int nombreMots = 2;
     ModuleCommun::TrouveDessinsMots(nombreMots);
+    DessinsDAvance(e.NumerosDessins, 1, 2);
     for (int j = 1; j <= 2; ++j) PresenteMot8(j, partieAffichee[U(j)], pointFinal[U(j)]);
 
     NbZones = 2;
@@ -272,6 +273,7 @@ void Feuille4::PresenteActivite9() {
     const int n = LignesLecon::AnalyseTexte(ligne, LignesLecon::ModeAnalyse::Texte, etiquettes);
     // Words past the seventh have no picture nor box: they are not asked.
     NbZones = std::min(n, kMotsMax9);
+    DessinsDAvance(e.NumerosDessins, 1, NbZones, 1395, 1320);
     for (int k = 0; k <= etiquettes.derniere; ++k) Label1[U(k)]->setText(ui::Q(etiquettes.textes[U(k)]));
     CouleTexte9(etiquettes.derniere + 1);
 

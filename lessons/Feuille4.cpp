@@ -227,10 +227,9 @@ void Feuille4::BoutonsImages() {
     Image5[0]->DefinitPicture(ContenuBoite(*fenetre.Image5));
     Image5[0]->show();
 
-    auto face = [&](int i, int element) {
-        ModuleCommun::PlaceImageDessins3(element);
-        Image5[i]->DefinitPicture(ContenuBoite(*fenetre.image2[2]));
-    };
+    // Drawn at the size shown, straight from the third bank: not a large
+    // square shrunk into the button.
+    auto face = [&](int i, int element) { Image5[i]->DefinitPicture(BanquesDessins::Dessin(3, element, Image5[i]->size())); };
     if (activite == 2) {
         ui::PlacePixels(Image5[1], 479, 4, 49, 57);
         ui::PlacePixels(Image5[2], 532, 4, 49, 57);
@@ -332,12 +331,22 @@ void Feuille4::DisposeFiche() {
 void Feuille4::DessineFiche() {
     EtatCommun& e = Etat();
     e.DessinRecompense = ReglesFeuille4::TireRecompense();
+    // The cells get their picture when one is first shown: the first item
+    // does not wait for it, a worker draws it meanwhile.
+    FicheDessinee = false;
+    ModuleCommun::DessineDAvance(e.DessinRecompense);
+}
+
+void Feuille4::PoseDessinFiche() {
+    if (FicheDessinee) return;
     // Drawn once into the holding box, copied into the nine cells.
-    const QImage dessin = DessinTenu(e.DessinRecompense);
+    const QImage dessin = DessinTenu(Etat().DessinRecompense);
     for (int i = 0; i <= 8; ++i) Image2[i]->DefinitPicture(dessin);
+    FicheDessinee = true;
 }
 
 void Feuille4::MontreFiche() {
+    if (Etat().DessinsFiche > 0) PoseDessinFiche();
     for (int i = 0; i <= 8; ++i) Image2[i]->setVisible(i < Etat().DessinsFiche);
 }
 
@@ -426,6 +435,7 @@ void Feuille4::FinLecon() {
 void Feuille4::ClignoteFiche(int perte) {
     const int cellule = ReglesFeuille4::CelluleClignotee(perte, Etat().DessinsFiche);
     const int etapes = ReglesFeuille4::EtapesClignotement(perte);
+    PoseDessinFiche();
     for (int s = 1; s <= etapes; ++s) {
         if (cellule >= 0 && cellule <= 8) Image2[cellule]->setVisible(s % 2 == 1);
         Pause(0.4);
@@ -477,16 +487,38 @@ QImage Feuille4::DessinTenu(int numero) {
     return ContenuBoite(*MDI1::Instance().image2[2]);
 }
 
+namespace {
+
+// The frame of a clicked picture (its size in twips) and the drawing inside it.
+QRectF BordCadre(double largeurCadre, double hauteurCadre) {
+    return QRectF(0, 0, ui::Pixels(largeurCadre), ui::Pixels(hauteurCadre));
+}
+
+QRect DedansCadre(double largeurCadre, double hauteurCadre) {
+    const int largeur = Largeur(3);
+    return BordCadre(largeurCadre, hauteurCadre).adjusted(largeur, largeur, -largeur, -largeur).toRect();
+}
+
+}  // namespace
+
+void Feuille4::DessinsDAvance(const std::array<int, 31>& numeros, int premier, int dernier, double largeurCadre,
+                              double hauteurCadre) {
+    std::vector<int> choisis;
+    for (int i = std::max(premier, 0); i <= std::min(dernier, static_cast<int>(numeros.size()) - 1); ++i)
+        if (NumeroValide(numeros[static_cast<size_t>(i)])) choisis.push_back(numeros[static_cast<size_t>(i)]);
+    BanquesDessins::DessineDAvance(choisis, DedansCadre(largeurCadre, hauteurCadre).size());
+}
+
 void Feuille4::MetDessin(ui::BoiteImage* boite, int numero, bool cadre, double largeurCadre, double hauteurCadre) {
     if (!cadre) {
         boite->DefinitPicture(DessinTenu(numero));
         return;
     }
     const int largeur = Largeur(3);
-    const QRectF bord(0, 0, ui::Pixels(largeurCadre), ui::Pixels(hauteurCadre));
+    const QRectF bord = BordCadre(largeurCadre, hauteurCadre);
     // The drawing stands inside its frame, whatever its margins. It is drawn
     // at the size shown, straight from its bank: one scaling the less.
-    const QRect dedans = bord.adjusted(largeur, largeur, -largeur, -largeur).toRect();
+    const QRect dedans = DedansCadre(largeurCadre, hauteurCadre);
     QImage encadre(boite->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     encadre.fill(Qt::transparent);
     const QImage dessin = NumeroValide(numero) ? BanquesDessins::DessinDuNumero(numero, dedans.size()) : QImage();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "lessons/ReglesActivites67.h"
 #include "ui/BoiteImage.h"
@@ -81,6 +82,8 @@ public:
     // Pen width, in design pixels, of what is drawn on the screen itself
     // (activities 4 and 5 set 7 for their squares).
     int LargeurTrait = 2;
+    // Whether the card's cells hold the reward picture yet.
+    bool FicheDessinee = false;
 
     // Outlines a rectangle on the screen itself, under the controls
     // (design pixels, no fill).
@@ -158,6 +161,8 @@ private:
 
     // Card: the picture of this lesson in every cell; cells shown by count.
     void DessineFiche();
+    // The reward picture into the cells, the first time one is shown.
+    void PoseDessinFiche();
     void MontreFiche();
     // End of the lesson: the player goes, the congratulation screen comes.
     [[noreturn]] void FinLecon();
@@ -168,6 +173,10 @@ private:
     // pictures the pupil clicks (its size in twips of the design).
     void MetDessin(ui::BoiteImage* boite, int numero, bool cadre, double largeurCadre = 1650,
                    double hauteurCadre = 1530);
+    // Starts drawing pictures numeros[premier..dernier] ahead, on worker
+    // threads, at the size that MetDessin gives them in a frame of that size.
+    void DessinsDAvance(const std::array<int, 31>& numeros, int premier, int dernier, double largeurCadre = 1650,
+                        double hauteurCadre = 1530);
     // The wrong mark in mark box i, or none.
     void MetMarque(int i, bool erreur);
     // Blinks a control: shown on odd steps, hidden on even ones.

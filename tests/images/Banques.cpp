@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <map>
+#include <vector>
 
 #include "app/Dessins.h"
 #include "commun/EtatCommun.h"
@@ -139,6 +141,30 @@ TEST(Banques, LoadingDecodesNothingAndADrawDecodesOnce) {
     BanquesDessins::DessinDuNumero(481, Petit);
     EXPECT_EQ(BanquesDessins::dessins2().NbDecodes(), 1);
     EXPECT_EQ(BanquesDessins::dessins1().NbDecodes(), 0);
+    BanquesDessins::Oublie();
+}
+
+// A picture drawn ahead on a worker is the very picture drawn on demand,
+// whether the worker has finished it, is drawing it or has not started it;
+// the workers are stopped in any state.
+TEST(Banques, PicturesDrawnAheadAreThoseDrawnOnDemand) {
+    const QSize taille(113, 105);
+    const std::vector<int> numeros = {683, 210, 1, 31, 1410, 481, 0, 1165, 731};
+    std::map<int, QImage> surDemande;
+    for (int n : numeros) {
+        const Emplacement lieu = BanquesDessins::EmplacementDuNumero(n);
+        surDemande[n] = lieu.banque == 0 ? QImage() : BanquesDessins::Dessin(lieu.banque, lieu.element, taille);
+    }
+    for (int tour = 0; tour < 3; ++tour) {
+        BanquesDessins::Oublie();
+        BanquesDessins::DessineDAvance(numeros, taille);
+        // Asked in another order than drawn: the last ones are not started yet.
+        for (auto n = numeros.rbegin(); n != numeros.rend(); ++n)
+            EXPECT_EQ(BanquesDessins::DessinDuNumero(*n, taille), surDemande[*n]) << *n;
+    }
+    BanquesDessins::DessineDAvance(numeros, QSize(300, 280));
+    BanquesDessins::Oublie();
+    EXPECT_EQ(BanquesDessins::DessinDuNumero(210, taille), surDemande[210]);
     BanquesDessins::Oublie();
 }
 
