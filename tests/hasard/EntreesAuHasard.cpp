@@ -143,6 +143,10 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
         if (!chemin.startsWith("&Quitter")) entrees.push_back(chemin);
     ASSERT_GT(entrees.size(), 20u);
     const int parEntree = std::max(1, evenements / static_cast<int>(entrees.size()));
+    std::set<std::string> ecransVus;
+    const auto noteEcrans = [&ecransVus] {
+        for (ui::EcranEnfant* ecran : ui::Ecrans::Charges()) ecransVus.insert(ecran->nom());
+    };
     // The program started afresh and entered by the round's way in.
     const auto entre = [&](int entree) {
         // Random keys may have given the manager tools a password: each round
@@ -155,9 +159,9 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
             JoueLecon();
         }
         if (!entrees[entree].isEmpty()) Choisit(MDI1::Instance(), entrees[entree]);
+        noteEcrans();
     };
 
-    std::set<std::string> ecransVus;
     int redemarrages = 0;
     int entree = 0;
     for (int evenement = 0; evenement < evenements; ++evenement) {
@@ -166,7 +170,7 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
             entre(entree);
         }
         flux.Suivant(MDI1::Instance());
-        for (ui::EcranEnfant* ecran : ui::Ecrans::Charges()) ecransVus.insert(ecran->nom());
+        noteEcrans();
         // The program has ended (quit, or its window closed): it is started again.
         if (ui::ProgrammeTermine() || !MDI1::Instance().isVisible()) {
             ++redemarrages;
