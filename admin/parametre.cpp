@@ -1,7 +1,6 @@
 #include "admin/parametre.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <algorithm>
 
 #include "admin/ReglesParametre.h"
@@ -12,6 +11,7 @@
 #include "data/FichierParametres.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
+#include "ui/SaisieFiltree.h"
 #include "ui/Texte.h"
 #include "ui/Touches.h"
 
@@ -114,6 +114,8 @@ std::string TexteQuestionDossier() {
            fin + Cp1252("des fichiers des élèves?");
 }
 
+char32_t RegleDossier(bool, char32_t tape) { return ReglesParametre::CaractereDossier(tape); }
+
 std::string SansBlancsAutour(const std::string& texte) {
     const auto debut = texte.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
@@ -133,7 +135,11 @@ parametre::parametre() : ui::EcranEnfant("parametre", 9600, 6645) {
     Texte1->setObjectName("Texte1");
     Texte1->setMaxLength(kLongueurDossier);
     Texte1->setContextMenuPolicy(Qt::NoContextMenu);
+    Texte1->setAcceptDrops(false);
     Texte1->installEventFilter(this);
+    // What the keys refuse stays out however it comes in (the mouse's paste):
+    // a line end in the folder would cut it short in the settings file.
+    connect(Texte1, &QLineEdit::textEdited, this, [this] { ui::NettoieSaisie(Texte1, RegleDossier); });
     Commande1 = ui::CreeBoutons(this, "Commande1", {"&Enregistrer ces paramètres", "&Annuler les modifications"},
                                 [this](int i) { Commande1_Click(i); });
     Minuterie1 = new ui::Minuterie(this, "Minuterie1");
@@ -343,16 +349,7 @@ bool parametre::Texte1_Touche(const QKeyEvent& touche) {
         Texte1_KeyDown(code);
         return true;
     }
-    if (touche.matches(QKeySequence::Paste)) return true;
-    const QString texte = touche.text();
-    // Moves, Tab and Delete are the box's own.
-    if (texte.isEmpty() || code == ui::kToucheTab || code == ui::kToucheSuppr) return false;
-    const char32_t tape = texte.toUcs4().value(0);
-    const char32_t admis = ReglesParametre::CaractereDossier(tape);
-    if (admis == 0) return true;
-    if (admis == tape) return false;
-    Texte1->insert(QString::fromUcs4(&admis, 1));
-    return true;
+    return ui::FiltreTouche(Texte1, touche, RegleDossier);
 }
 
 bool parametre::eventFilter(QObject* objet, QEvent* evenement) {

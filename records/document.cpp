@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/MessagesCommuns.h"
 #include "commun/EtatCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichiersDonnees.h"
@@ -74,7 +75,8 @@ void document::LitGuide() {
 
 void document::Commande1_Click(int index) {
     if (index == 0) {
-        Imprime();
+        // Printed to a file when there is no printer: say where it went.
+        if (Imprime()) ModuleCommun::MessageFichierImprime();
         Texte1->setFocus();
         return;
     }
@@ -83,10 +85,10 @@ void document::Commande1_Click(int index) {
     ui::Ecrans::Decharge("document");
 }
 
-void document::Imprime() {
+bool document::Imprime() {
     ui::Imprimante imprimante;
     // A printer that cannot start (none, no file to write) ends the printing silently.
-    if (!imprimante.Prete()) return;
+    if (!imprimante.Prete()) return false;
     imprimante.Police(policeTexte_, policeTexte_ == "Arial" ? 11 : 12);
     imprimante.Couleur(Qt::black);
     const auto largeur = [&imprimante](const std::string& texte) { return imprimante.LargeurTexte(texte); };
@@ -106,4 +108,5 @@ void document::Imprime() {
         imprimante.Imprime(page.numero, false);
     }
     imprimante.FinDocument();
+    return true;
 }

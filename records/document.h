@@ -25,7 +25,8 @@ private:
     void Dispose();
     void ChoisitPoliceTexte();
     void LitGuide();
-    void Imprime();
+    // False when the printing could not begin.
+    bool Imprime();
 
     // The design family the box shows and the printer takes.
     std::string policeTexte_;

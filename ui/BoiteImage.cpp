@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace ui {
@@ -96,8 +97,10 @@ void BoiteImage::resizeEvent(QResizeEvent*) {
 void BoiteImage::mousePressEvent(QMouseEvent* evenement) { emit MouseDown(evenement); }
 
 void BoiteImage::mouseReleaseEvent(QMouseEvent* evenement) {
+    // The handler may unload the screen, and a wait inside it delete the box.
+    const QPointer<BoiteImage> presente(this);
     emit MouseUp(evenement);
-    if (rect().contains(evenement->position().toPoint())) emit Click();
+    if (presente && rect().contains(evenement->position().toPoint())) emit Click();
 }
 
 void BoiteImage::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }

@@ -58,8 +58,10 @@ void EcranEnfant::PlaceDansZone(const QRect& rect) { setGeometry(rect.translated
 void EcranEnfant::mousePressEvent(QMouseEvent* evenement) { emit Form_MouseDown(evenement); }
 
 void EcranEnfant::mouseReleaseEvent(QMouseEvent* evenement) {
+    // The handler may unload the screen, and a wait inside it delete it.
+    const QPointer<EcranEnfant> present(this);
     emit Form_MouseUp(evenement);
-    if (rect().contains(evenement->position().toPoint())) emit Form_Click();
+    if (present && rect().contains(evenement->position().toPoint())) emit Form_Click();
 }
 
 void EcranEnfant::closeEvent(QCloseEvent* evenement) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 #include "ui/Touches.h"
 
@@ -72,7 +73,11 @@ bool ListeSimple::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::FocusIn) emit GotFocus();
     if (evenement->type() != QEvent::KeyPress) return false;
     const int touche = ToucheNommee(*static_cast<QKeyEvent*>(evenement));
+    // The handler may unload the screen, and a wait inside it delete the
+    // list with its field: the key then goes no further.
+    const QPointer<ListeSimple> presente(this);
     emit KeyDown(touche);
+    if (!presente) return true;
     if (touche != kToucheBas && touche != kToucheHaut) return false;
     const int rang = lignes_->currentRow() + (touche == kToucheBas ? 1 : -1);
     if (rang >= 0 && rang < lignes_->count()) DefinitListIndex(rang);

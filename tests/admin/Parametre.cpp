@@ -1,6 +1,7 @@
 // The management settings: the pupils' folder checked and created, the
 // options shown and stored, both settings files written, the way back.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -304,6 +305,17 @@ TEST_F(Parametre, AFolderThatCannotBeCreatedIsRefusedAndNothingIsWritten) {
         EXPECT_FALSE(ui::Ecrans::EstCharge("Feuille1"));
     }
     EXPECT_EQ(QDir(racine.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"eleves"});
+}
+
+TEST_F(Parametre, WhatIsPastedOrDroppedInTheFolderBoxKeepsOnlyWhatTheKeysLetIn) {
+    Stocke("/ecole/eleves/", 2, -1, 0, 0, -1);
+    parametre* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_FALSE(ecran->Texte1->acceptDrops());
+    ecran->Texte1->clear();
+    QApplication::clipboard()->setText(U("/école\\Nord Est\r\n/élèves\t"));
+    ecran->Texte1->paste();  // as the mouse's middle button does
+    EXPECT_EQ(ecran->Texte1->text(), U("/école/NordEst/élèves"));
 }
 
 TEST_F(Parametre, CancelShowsTheStoredSettingsAgain) {

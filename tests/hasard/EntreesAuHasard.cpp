@@ -69,16 +69,21 @@ void TapeEtValide(QWidget* controle, const char* utf8) {
 // A pupil of group 7 identifies on the home screen; the first time he
 // registers with the activities given, from lesson 1.
 void Identifie(const char* prenom, const char* activites) {
-    auto* accueil = ui::Ecrans::Trouve("Feuille1");
-    if (!accueil) return;
-    TapeEtValide(accueil->findChild<QWidget*>(U("élève(0)")), "7");
-    TapeEtValide(accueil->findChild<QWidget*>(U("élève(1)")), prenom);
-    TapeEtValide(accueil->findChild<QWidget*>(U("élève(2)")), "Dupré");
-    if (!ui::Ecrans::Trouve("Feuille1") || !accueil->findChild<QWidget*>("Cadre2")->isVisible()) return;
-    QTest::keyClick(accueil->findChild<QWidget*>("Commande5(0)"), Qt::Key_O);
+    // Looked up each time: a key may have replaced the home screen.
+    const auto controle = [](const QString& nom) -> QWidget* {
+        ui::EcranEnfant* accueil = ui::Ecrans::Trouve("Feuille1");
+        return accueil ? accueil->findChild<QWidget*>(nom) : nullptr;
+    };
+    TapeEtValide(controle(U("élève(0)")), "7");
+    TapeEtValide(controle(U("élève(1)")), prenom);
+    TapeEtValide(controle(U("élève(2)")), "Dupré");
+    QWidget* cadre = controle("Cadre2");
+    QWidget* oui = controle("Commande5(0)");
+    if (!cadre || !cadre->isVisible() || !oui) return;
+    QTest::keyClick(oui, Qt::Key_O);
     ui::Horloge::Avance(1);
-    TapeEtValide(accueil->findChild<QWidget*>("Texte1(0)"), activites);
-    TapeEtValide(accueil->findChild<QWidget*>("Texte1(1)"), "1");
+    TapeEtValide(controle("Texte1(0)"), activites);
+    TapeEtValide(controle("Texte1(1)"), "1");
 }
 
 // The pupil plays his lesson (activity 1) with right answers up to the

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/MDI1.h"
+#include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
 #include "commun/EtatCommun.h"
 #include "commun/Texte1252.h"
@@ -151,6 +152,9 @@ TEST_F(Guide, TheShippedGuidePrintsWithItsPageBreaksNumbersAndMargins) {
     ASSERT_NE(ecran, nullptr);
     ecran->Commande1[0]->click();
     EXPECT_TRUE(ecran->Texte1->hasFocus());
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    EXPECT_EQ(ui::MessagesTest::Montres().front().texte, ModuleCommun::TexteFichierImprime(ui::VersCp1252(Pdf())))
+        << "no printer: the message names the file";
     const auto pages = PagesPdf(Pdf());
     ASSERT_GE(pages.size(), 10u);
 

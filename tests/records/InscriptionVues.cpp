@@ -9,6 +9,23 @@ using test::EcranInscription;
 
 class VuesInscription : public EcranInscription, public ::testing::WithParamInterface<double> {
 protected:
+    // Every caption shown whole: the grey rectangles stand behind the
+    // controls by design, so only the texts are checked.
+    void VerifieTextes() const {
+        for (QPushButton* bouton : ecran_->findChildren<QPushButton*>()) {
+            if (!bouton->isVisibleTo(ecran_)) continue;
+            // Qt's smallest button is wider than a short caption needs: the caption itself is measured.
+            const int texte = bouton->fontMetrics().horizontalAdvance(QString(bouton->text()).remove('&'));
+            EXPECT_LE(texte + 6, bouton->width()) << bouton->objectName().toStdString();
+        }
+        for (QLabel* etiquette : ecran_->findChildren<QLabel*>()) {
+            if (!etiquette->isVisibleTo(ecran_)) continue;
+            EXPECT_LE(etiquette->sizeHint().width(), etiquette->width()) << etiquette->objectName().toStdString();
+            EXPECT_LE(etiquette->sizeHint().height(), etiquette->height()) << etiquette->objectName().toStdString();
+            EXPECT_TRUE(etiquette->parentWidget()->rect().contains(etiquette->geometry()))
+                << etiquette->objectName().toStdString();
+        }
+    }
     // A pupil whose names fill their boxes: 24 characters each.
     void AjouteNomsLongs(int numero) const {
         EtatCommun& e = Etat();
@@ -57,6 +74,7 @@ TEST_P(VuesInscription, EveryModeWithAFullGroup) {
             }
         }
         test::Capture(ecran_, QString("inscription-%1-%2-liste").arg(noms[mode], taille));
+        VerifieTextes();
         if (mode == 0) {
             Tape(Boite(1), "Raphaël-Jean");
             Entree(Boite(1));
