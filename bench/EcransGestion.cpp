@@ -10,25 +10,16 @@
 #include "app/MDI1.h"
 #include "app/ModuleCommun.h"
 #include "commun/EtatCommun.h"
+#include "bench/support/Programme.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
 
 namespace {
 
-void Prepare() {
-    test::RemetProgrammeAZero();
-    ModuleCommun::InitialiseSession();
-    ModuleCommun::CalculeEchelles(1920, 1080, 15);
-    EtatCommun& e = Etat();
-    e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
-    e.DossierEleves = e.DossierDonnees + "eleves/";
-    test::MontreFenetre(1920, 1080);
-}
-
 void OuvreEcran(benchmark::State& etat, const char* nom) {
     test::CopieDonnees donnees;
-    Prepare();
+    bench::PrepareEcran1920();
     for (auto _ : etat) {
         ui::EcranEnfant* ecran = ui::Ecrans::Charge(nom);
         if (!ecran) etat.SkipWithError("the screen did not load");

@@ -164,6 +164,13 @@ struct Avance {
         return nullptr;
     }
 
+    // Under verrou: the first picture at that size that nobody has started.
+    std::shared_ptr<Commande> EnAttente(QSize taille) const {
+        for (const auto& commande : commandes)
+            if (commande->etat == Commande::Attente && commande->taille == taille) return commande;
+        return nullptr;
+    }
+
     // Under verrou: the oldest drawn pictures make room.
     std::shared_ptr<Commande> Ajoute(int numero, QSize taille) {
         for (auto it = commandes.begin(); commandes.size() >= Gardees && it != commandes.end();)
@@ -220,14 +227,27 @@ QImage DessinDuNumero(int numero, QSize taille) {
     std::unique_lock<std::mutex> verrou(avance.verrou);
     std::shared_ptr<Commande> commande = avance.Trouve(numero, taille);
     if (!commande) commande = avance.Ajoute(numero, taille);
-    if (!Avance::Prend(*commande)) {
-        avance.termine.wait(verrou, [&commande] { return commande->etat == Commande::Pret; });
-        return commande->image;
+    auto dessineIci = [&](Commande& aDessiner) {
+        verrou.unlock();
+        const Emplacement ici = EmplacementDuNumero(aDessiner.numero);
+        const QImage image = Dessin(ici.banque, ici.element, taille);
+        avance.Termine(aDessiner, image);
+        verrou.lock();
+        return image;
+    };
+    // While a worker draws it, this thread draws the next picture waiting
+    // rather than idle: a busy machine may keep the worker off its core.
+    while (!Avance::Prend(*commande)) {
+        if (commande->etat == Commande::Pret) return commande->image;
+        std::shared_ptr<Commande> autre = avance.EnAttente(taille);
+        if (!autre) {
+            avance.termine.wait(verrou, [&commande] { return commande->etat == Commande::Pret; });
+            return commande->image;
+        }
+        Avance::Prend(*autre);
+        dessineIci(*autre);
     }
-    verrou.unlock();
-    const QImage image = Dessin(lieu.banque, lieu.element, taille);
-    avance.Termine(*commande, image);
-    return image;
+    return dessineIci(*commande);
 }
 
 void DessineDAvance(const std::vector<int>& numeros, QSize taille) {

@@ -83,7 +83,7 @@ void Feuille4::PresenteActivite1() {
         mot->show();
     }
     // The next items show the lesson's other pictures.
-    DessinsDAvance(e.NumerosDessins, 1, 30);
+    DessinsDeLaLeconDAvance(30);
     Occupe = 0;
 }
 

@@ -227,7 +227,7 @@ void Feuille4::PresenteActivite4(int mode) {
         Picture1[l]->show();
     }
     // The next boards show the lesson's other pictures.
-    DessinsDAvance(e.NumerosDessins, 1, 30, 1570, 1470);
+    DessinsDeLaLeconDAvance(30, 1570, 1470);
     TextesTableaux4();
     Cible = 1;
     RelanceCible(1);

@@ -509,6 +509,12 @@ void Feuille4::DessinsDAvance(const std::array<int, 31>& numeros, int premier, i
     BanquesDessins::DessineDAvance(choisis, DedansCadre(largeurCadre, hauteurCadre).size());
 }
 
+void Feuille4::DessinsDeLaLeconDAvance(int dernier, double largeurCadre, double hauteurCadre) {
+    Differe([this, dernier, largeurCadre, hauteurCadre] {
+        DessinsDAvance(Etat().NumerosDessins, 1, dernier, largeurCadre, hauteurCadre);
+    });
+}
+
 void Feuille4::MetDessin(ui::BoiteImage* boite, int numero, bool cadre, double largeurCadre, double hauteurCadre) {
     if (!cadre) {
         boite->DefinitPicture(DessinTenu(numero));

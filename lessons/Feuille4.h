@@ -177,6 +177,9 @@ private:
     // threads, at the size that MetDessin gives them in a frame of that size.
     void DessinsDAvance(const std::array<int, 31>& numeros, int premier, int dernier, double largeurCadre = 1650,
                         double hauteurCadre = 1530);
+    // The same for the lesson's pictures NumerosDessins[1..dernier], once the
+    // item on screen is painted: the workers do not slow it down.
+    void DessinsDeLaLeconDAvance(int dernier, double largeurCadre = 1650, double hauteurCadre = 1530);
     // The wrong mark in mark box i, or none.
     void MetMarque(int i, bool erreur);
     // Blinks a control: shown on odd steps, hidden on even ones.

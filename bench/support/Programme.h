@@ -26,4 +26,16 @@ inline void PrepareProgramme(double echelle) {
     MDI1::Instance().Montre();
 }
 
+// A fresh session on the current data folder, its screens laid out for a
+// 1920 x 1080 display.
+inline void PrepareEcran1920() {
+    test::RemetProgrammeAZero();
+    ModuleCommun::InitialiseSession();
+    ModuleCommun::CalculeEchelles(1920, 1080, 15);
+    EtatCommun& e = Etat();
+    e.EchellePosition = e.EchelleTaille * e.FacteurPolice;
+    e.DossierEleves = e.DossierDonnees + "eleves/";
+    test::MontreFenetre(1920, 1080);
+}
+
 }  // namespace bench
