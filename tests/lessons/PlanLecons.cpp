@@ -10,6 +10,7 @@
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
 #include "lessons/PlanLecons.h"
+#include "tests/support/LecteurTemoin.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Messages.h"
@@ -148,35 +149,12 @@ TEST_F(Decoupe, AnItemThatStartsBlankMakesTheLessonIncomplete) {
 
 // -------------------------------------------------------------- dispatcher
 
-// What the activity player was opened with.
-struct LeconOuverte {
-    int activite;
-    int lecon;
-    int reprise;
-    std::string premierItem;
-    int note;
-};
-std::vector<LeconOuverte>& Ouvertes() {
-    static std::vector<LeconOuverte> ouvertes;
-    return ouvertes;
-}
-
-class FauxLecteur : public ui::EcranEnfant {
-public:
-    FauxLecteur() : EcranEnfant("Feuille4", 9600, 6645) {}
-    void Form_Load() override {
-        const EtatCommun& e = Etat();
-        Ouvertes().push_back({e.Activite, e.NumeroLecon, e.RepriseEnCours, e.ItemsLecon[1], e.Note});
-    }
-};
-
 class Dispatcher : public test::ProgrammeTest {
 protected:
     void SetUp() override {
         ProgrammeTest::SetUp();
         InitialiseSession();
-        Ouvertes().clear();
-        ui::Ecrans::Enregistre("Feuille4", [] { return new FauxLecteur(); });
+        test::RemplaceLecteurParTemoin();
         RemplaceLecteurLecons([this](int& mode, int&) {
             EtatCommun& e = Etat();
             e.CodeEtat = 0;
@@ -229,10 +207,10 @@ TEST_F(Dispatcher, SkipsALessonScored100AndPlaysOneScored99) {
     EXPECT_FALSE(ui::Ecrans::EstCharge("Feuille3"));
     EXPECT_EQ(MDI1::Instance().windowTitle(),
               QString::fromUtf8("LEA -- QUOBEL -- Activité 2 : Découvrir le mot illustré. -- Leçon 2"));
-    ASSERT_EQ(Ouvertes().size(), 1u);
-    EXPECT_EQ(Ouvertes()[0].activite, 2);
-    EXPECT_EQ(Ouvertes()[0].lecon, 2);
-    EXPECT_EQ(Ouvertes()[0].premierItem, "deux");
+    ASSERT_EQ(test::LeconsOuvertes().size(), 1u);
+    EXPECT_EQ(test::LeconsOuvertes()[0].activite, 2);
+    EXPECT_EQ(test::LeconsOuvertes()[0].lecon, 2);
+    EXPECT_EQ(test::LeconsOuvertes()[0].premierItem, "deux");
     EXPECT_EQ(e.RangListe, 1);
     EXPECT_EQ(e.Note, 100);
     EXPECT_EQ(e.EcranCourant, 0);
@@ -247,8 +225,8 @@ TEST_F(Dispatcher, AnInterruptedLessonResumesWithItsScore) {
     e.Note = 80;
     e.DessinsFiche = 4;
     LeconSuivante();
-    ASSERT_EQ(Ouvertes().size(), 1u);
-    EXPECT_EQ(Ouvertes()[0].note, 80);
+    ASSERT_EQ(test::LeconsOuvertes().size(), 1u);
+    EXPECT_EQ(test::LeconsOuvertes()[0].note, 80);
     EXPECT_EQ(e.DessinsFiche, 4);
 }
 
@@ -261,8 +239,8 @@ TEST_F(Dispatcher, SkipsARecordWithABlankItem) {
     Lecon2(2, "deux");
     e.ListeLecons = Paire(2, 1) + Paire(2, 2);
     LeconSuivante();
-    ASSERT_EQ(Ouvertes().size(), 1u);
-    EXPECT_EQ(Ouvertes()[0].lecon, 2);
+    ASSERT_EQ(test::LeconsOuvertes().size(), 1u);
+    EXPECT_EQ(test::LeconsOuvertes()[0].lecon, 2);
 }
 
 TEST_F(Dispatcher, LessonsThatCannotBePlayedAreSkippedToTheEndOfTheList) {
@@ -273,7 +251,7 @@ TEST_F(Dispatcher, LessonsThatCannotBePlayedAreSkippedToTheEndOfTheList) {
     e.ListeLecons = Paire(10, 1) + Paire(2, 0) + Paire(2, 4) + Paire(2, 5) + Paire(3, 1);  // 3.1: no file
     e.EcranCourant = 3;
     LeconSuivante();
-    EXPECT_TRUE(Ouvertes().empty());
+    EXPECT_TRUE(test::LeconsOuvertes().empty());
     EXPECT_EQ(e.RangListe, 5);
     ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
     EXPECT_EQ(ui::MessagesTest::Montres()[0].texte, Cp1252("Tu as terminé les leçons choisies."));
@@ -290,11 +268,11 @@ TEST_F(Dispatcher, TheRetakeListComesFirstThenThePlanWhereItWaited) {
     LeconFinie();
     LeconFinie();
     LeconFinie();
-    ASSERT_EQ(Ouvertes().size(), 4u);
+    ASSERT_EQ(test::LeconsOuvertes().size(), 4u);
     const int attendues[4][2] = {{5, -1}, {6, -1}, {3, 0}, {4, 0}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Ouvertes()[i].lecon, attendues[i][0]) << i;
-        EXPECT_EQ(Ouvertes()[i].reprise, attendues[i][1]) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].lecon, attendues[i][0]) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].reprise, attendues[i][1]) << i;
     }
     EXPECT_EQ(e.RangReprise, 2);
     EXPECT_EQ(e.RangListe, 3);

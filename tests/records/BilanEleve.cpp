@@ -12,6 +12,7 @@
 #include "records/resultat.h"
 #include "tests/data/Dossier.h"
 #include "tests/records/BilanOutils.h"
+#include "tests/support/LecteurTemoin.h"
 #include "tests/support/Support.h"
 #include "ui/Echelle.h"
 
@@ -23,24 +24,6 @@ std::string Paire(int activite, int lecon) {
     return {static_cast<char>(64 + activite), static_cast<char>(100 + lecon)};
 }
 
-// What the activity player was opened with.
-struct LeconOuverte {
-    int activite, lecon, reprise, note;
-};
-std::vector<LeconOuverte>& Ouvertes() {
-    static std::vector<LeconOuverte> ouvertes;
-    return ouvertes;
-}
-
-class FauxLecteur : public ui::EcranEnfant {
-public:
-    FauxLecteur() : EcranEnfant("Feuille4", 9600, 7200) {}
-    void Form_Load() override {
-        const EtatCommun& e = Etat();
-        Ouvertes().push_back({e.Activite, e.NumeroLecon, e.RepriseEnCours, e.Note});
-    }
-};
-
 class BilanEleve : public test::ProgrammeTest {
 protected:
     void SetUp() override {
@@ -51,8 +34,7 @@ protected:
         Etat().BilanEleve = 1;  // as the home screen leaves it
         test::EchelleBilan(1);
         MDI1::Instance().Montre();
-        Ouvertes().clear();
-        ui::Ecrans::Enregistre("Feuille4", [] { return new FauxLecteur(); });
+        test::RemplaceLecteurParTemoin();
         // Every lesson of every activity can be played: no item is blank.
         ModuleCommun::RemplaceLecteurLecons([](int&, int&) {
             Etat().CodeEtat = 0;
@@ -165,7 +147,7 @@ TEST_F(BilanEleve, NoLessonShowsNoSquareAndAFullActivityShowsNinetyNine) {
     // Nothing to retake: the button closes the report.
     Clique(bilan->Commande1[2]);
     EXPECT_FALSE(ui::Ecrans::EstCharge("resultat"));
-    EXPECT_TRUE(Ouvertes().empty());
+    EXPECT_TRUE(test::LeconsOuvertes().empty());
 }
 
 TEST_F(BilanEleve, KeysCloseTheReportAndPageKeysDoNothing) {
@@ -210,7 +192,7 @@ TEST_F(BilanEleve, RetakePlaysTheFailedLessonsOfTheActivityShownThenThePlanGoesO
     e.DessinsFiche = 4;
     e.HistoriqueItems = "abc";
     ui::Ecrans::Charge("Feuille4");
-    Ouvertes().clear();
+    test::LeconsOuvertes().clear();
 
     resultat* bilan = Ouvre();
     ASSERT_NE(bilan, nullptr);
@@ -224,13 +206,14 @@ TEST_F(BilanEleve, RetakePlaysTheFailedLessonsOfTheActivityShownThenThePlanGoesO
     LeconFinie();
     LeconFinie();
     LeconFinie();
-    ASSERT_EQ(Ouvertes().size(), 4u);
-    const LeconOuverte attendues[4] = {{2, 3, -1, 100}, {2, 8, -1, 100}, {2, 11, 0, 100}, {2, 12, 0, 100}};
+    ASSERT_EQ(test::LeconsOuvertes().size(), 4u);
+    // Activity, lesson, retake, score of each lesson opened.
+    const int attendues[4][4] = {{2, 3, -1, 100}, {2, 8, -1, 100}, {2, 11, 0, 100}, {2, 12, 0, 100}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Ouvertes()[i].activite, attendues[i].activite) << i;
-        EXPECT_EQ(Ouvertes()[i].lecon, attendues[i].lecon) << i;
-        EXPECT_EQ(Ouvertes()[i].reprise, attendues[i].reprise) << i;
-        EXPECT_EQ(Ouvertes()[i].note, attendues[i].note) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].activite, attendues[i][0]) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].lecon, attendues[i][1]) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].reprise, attendues[i][2]) << i;
+        EXPECT_EQ(test::LeconsOuvertes()[i].note, attendues[i][3]) << i;
     }
 }
 
