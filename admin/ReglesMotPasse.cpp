@@ -27,7 +27,8 @@ QString TexteAdmis(const QString& texte) {
 }
 
 std::string AccesChoisi(std::string acces, const std::array<int, kRangees>& niveaux) {
-    if (acces.size() < kLongueurAcces) acces.resize(kLongueurAcces, '0');
+    // The file holds 15 characters, whatever the length of the line it was read from.
+    acces.resize(kLongueurAcces, '0');
     for (int i = 0; i < kRangees; ++i) acces[static_cast<std::size_t>(i)] = static_cast<char>('0' + niveaux[i]);
     return acces;
 }

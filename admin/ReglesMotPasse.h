@@ -19,7 +19,8 @@ char32_t CaractereAdmis(char32_t tape);
 QString TexteAdmis(const QString& texte);
 
 // The access string with the level of each row (0 Tous, 1 Enseignant,
-// 2 Gestionnaire) in its first seven characters; the others stay.
+// 2 Gestionnaire) in its first seven characters; the others stay, up to the
+// fifteenth ("0" where they are missing).
 std::string AccesChoisi(std::string acces, const std::array<int, kRangees>& niveaux);
 
 // The password a save lacks: 1 the teacher's (some row chose "Enseignant"),

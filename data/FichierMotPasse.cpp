@@ -1,10 +1,10 @@
 #include "data/FichierMotPasse.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
-#include "data/MotsDePasse.h"
 #include "data/TexteFichier.h"
 
 namespace ModuleCommun {
@@ -12,29 +12,35 @@ namespace ModuleCommun {
 namespace {
 
 constexpr std::size_t kLongueurAcces = 15;
-constexpr std::size_t kItemsProteges = 7;
 
+// A password whose line the file has lost: no hash, so nothing typed
+// matches it, and it still counts as a password that exists.
+const char* const kMotPasseIllisible = "?";
+
+// False when the file ends before its third line.
 bool LitLignes(LecteurLignes& lignes) {
     EtatCommun& e = Etat();
     std::string ligne;
-    if (!lignes.Ligne(ligne) || !EstAccesMenus(ligne)) return false;
-    e.AccesMenus = ligne;
+    bool complet = lignes.Ligne(ligne);
+    if (complet) e.AccesMenus = ligne;
     for (std::string* motPasse : {&e.MotPasseEnseignant, &e.MotPasseGestionnaire}) {
-        if (!lignes.Ligne(ligne)) return false;
-        // The scrambled passwords of earlier files are no hashes: no password.
-        if (MotsDePasse::EstEmpreinte(ligne)) *motPasse = ligne;
+        complet = complet && lignes.Ligne(ligne);
+        // A line that is no hash of this program is kept as it is: the
+        // password check refuses every answer to it.
+        *motPasse = complet ? ligne : kMotPasseIllisible;
     }
-    return true;
+    return complet;
+}
+
+// Whether nothing of that name is in its folder (a folder that cannot be
+// looked into may hold it).
+bool Absent(const std::string& chemin) {
+    std::error_code erreur;
+    const auto etat = std::filesystem::symlink_status(CheminSysteme(chemin), erreur);
+    return etat.type() == std::filesystem::file_type::not_found;
 }
 
 }  // namespace
-
-bool EstAccesMenus(const std::string& ligne) {
-    if (ligne.size() != kLongueurAcces) return false;
-    for (std::size_t i = 0; i < kItemsProteges; ++i)
-        if (ligne[i] < '0' || ligne[i] > '2') return false;
-    return true;
-}
 
 void LitMotsDePasse() {
     EtatCommun& e = Etat();
@@ -47,6 +53,10 @@ void LitMotsDePasse() {
     if (PeutOuvrir(chemin)) fichier.open(CheminSysteme(chemin), std::ios::binary);
     LecteurLignes lignes(fichier);
     if (!fichier.is_open() || !LitLignes(lignes)) e.CodeEtat = 1;
+    // Only a missing file leaves every menu open: one that is there but
+    // cannot be read has lost its passwords, as a file cut short has.
+    if (!fichier.is_open() && !Absent(chemin))
+        e.MotPasseEnseignant = e.MotPasseGestionnaire = kMotPasseIllisible;
 }
 
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,

@@ -9,14 +9,14 @@
 namespace ModuleCommun {
 
 // Reads the file at CheminMotPasse into AccesMenus, MotPasseEnseignant and
-// MotPasseGestionnaire; CodeEtat 0 read, 1 failed. A missing or damaged file
-// leaves every menu open, or what was read before the damage; a password
-// line that is no hash of this program counts as no password.
+// MotPasseGestionnaire; CodeEtat 0 read, 1 failed. Without the file every
+// menu is open. The access string is kept as it stands: a character that is
+// no digit counts 0 for its own item only. A password line that is not
+// empty holds a password even when it is no hash this program can check
+// (damaged, cut, or scrambled by an earlier program): nobody can give it,
+// so what it guards stays closed. A line the file has lost counts as such a
+// password too: only an empty line means no password.
 void LitMotsDePasse();
-
-// Whether a line is an access string as the password screen writes it: 15
-// characters, the first seven "0", "1" or "2".
-bool EstAccesMenus(const std::string& ligne);
 
 // Replaces the file at chemin with the access string and the two hashes;
 // false when it cannot be written (the old file then stays as it was).

@@ -1,11 +1,11 @@
-// The password file: any bytes are read without fault; a file that reads
-// whole is written again, and what is written reads back the same.
+// The password file: any bytes are read without fault; a file cut short
+// keeps the manager's password set, so its tools stay closed; a file that
+// reads whole is written again, and what is written reads back the same.
 
 #include <tuple>
 
 #include "commun/EtatCommun.h"
 #include "data/FichierMotPasse.h"
-#include "data/MotsDePasse.h"
 #include "fuzz/support/Fuzz.h"
 
 namespace {
@@ -28,10 +28,10 @@ void Lit(const std::string& chemin) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
     Lit(fuzz::Ecrit("motpasse", octets, taille));
     const EtatCommun& e = Etat();
-    fuzz::Exige(EstAccesMenus(e.AccesMenus), "the access string read is one the password screen writes");
-    for (const std::string* empreinte : {&e.MotPasseEnseignant, &e.MotPasseGestionnaire})
-        fuzz::Exige(empreinte->empty() || MotsDePasse::EstEmpreinte(*empreinte), "a password read is a hash or none");
-    if (e.CodeEtat != 0) return 0;
+    if (e.CodeEtat != 0) {
+        fuzz::Exige(!e.MotPasseGestionnaire.empty(), "a file cut short has lost no password");
+        return 0;
+    }
     const auto acces = Acces();
 
     const std::string ecrit = fuzz::Dossier() + "motpasse-ecrit";

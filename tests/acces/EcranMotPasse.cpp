@@ -267,21 +267,21 @@ TEST_F(EcranMotPasse, AFileThatCannotBeWrittenIsReportedAndTheOldValuesStay) {
     EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse"));
 }
 
-TEST_F(EcranMotPasse, ADamagedPasswordFileLeavesEverythingOpenOrAsReadSoFar) {
+TEST_F(EcranMotPasse, ADamagedPasswordFileKeepsTheScreenClosedUnlessItsPasswordLinesAreEmpty) {
     using namespace std::string_literals;
     const std::string acces = "2222222" "00000000";
     struct Cas {
         const char* quoi;
         std::string contenu;
-        bool ouvert;  // "Modifier la séquence" opens without a prompt
+        bool ouvert;  // "Modifier le mot de passe" opens without a prompt
     };
     const Cas cas[] = {
-        {"empty", "", true},
-        {"cut in the access string", "22", true},
+        {"empty", "", false},
+        {"cut in the access string", "22", false},
         {"cut after the access string", acces + "\r\n", false},
-        {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, true},
-        {"a line of 10,000 bytes", std::string(10000, '2') + "\r\n\r\n\r\n", true},
-        {"a password line of 10,000 bytes", acces + "\r\n" + std::string(10000, 'x') + "\r\n\r\n", false},
+        {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, false},
+        {"a password line of 300 bytes", acces + "\r\n" + std::string(300, 'x') + "\r\n\r\n", false},
+        {"an access line of 300 bytes", std::string(300, '2') + "\r\n\r\n\r\n", true},
     };
     for (const Cas& c : cas) {
         QFile fichier(donnees_.chemin() + "/motpasse");
@@ -289,18 +289,18 @@ TEST_F(EcranMotPasse, ADamagedPasswordFileLeavesEverythingOpenOrAsReadSoFar) {
         fichier.write(c.contenu.data(), static_cast<qint64>(c.contenu.size()));
         fichier.close();
         Redemarre();
-        MDI1::Instance().gestion[7]->trigger();
-        // Read so far: the access string asks for a level no password exists for.
+        MDI1::Instance().gestion[8]->trigger();
         EXPECT_EQ(Invite() == nullptr, c.ouvert) << c.quoi;
-        EXPECT_EQ(OutilsOuverts().size(), c.ouvert ? 1u : 0u) << c.quoi;
-        // The password item stays open, so the file can be mended.
-        RetourAccueil();
-        ui::Ecrans::Decharge("motpasrep");
-        motpasse* ecran = Ouvre();
-        ASSERT_NE(ecran, nullptr) << c.quoi;
-        EXPECT_EQ(ecran->Texte1[0]->text(), "") << c.quoi;
+        if (Invite()) Repond("");
+        EXPECT_EQ(ui::Ecrans::EstCharge("motpasse"), c.ouvert) << c.quoi;
         RetourAccueil();
     }
+    // The screen that opened writes the access string back at its 15 characters.
+    motpasse* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    for (int i = 0; i < 7; ++i) Choisit(ecran, i, 0);
+    Enregistre(ecran);
+    EXPECT_EQ(Fichier(), "0000000" "22222222\r\n\r\n\r\n");
 }
 
 TEST_F(EcranMotPasse, LaidOutAtTheLayoutScale) {

@@ -96,45 +96,88 @@ TEST_F(FichierMotPasse, ReadsTheAccessStringAndBothHashes) {
     EXPECT_EQ(e.MotPasseGestionnaire, EmpreinteGestionnaire());
 }
 
-TEST_F(FichierMotPasse, DamagedFilesLeaveEverythingOpenOrAsReadSoFar) {
+// What a password read stands for: none, one of the two hashes, or a
+// password nobody can give (a line that holds no hash of a known password).
+enum class Lu { Aucun, Enseignant, Gestionnaire, Verrouille };
+
+Lu Nature(const std::string& motPasse) {
+    if (motPasse.empty()) return Lu::Aucun;
+    if (motPasse == EmpreinteEnseignant()) return Lu::Enseignant;
+    if (motPasse == EmpreinteGestionnaire()) return Lu::Gestionnaire;
+    return Lu::Verrouille;
+}
+
+TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLineMeansNoPassword) {
     const std::string acces = "1212121" "00000000";
     const std::string& ens = EmpreinteEnseignant();
     const std::string& ges = EmpreinteGestionnaire();
+    const std::string fin = "\r\n";
+    std::string autresCouts = ges;
+    autresCouts.replace(autresCouts.find("m=65536"), 7, "m=4194304");
+    const std::string ouvert(15, '0');
+    const Lu A = Lu::Aucun, E = Lu::Enseignant, G = Lu::Gestionnaire, V = Lu::Verrouille;
     struct Cas {
         const char* quoi;
-        std::string contenu;  // "<absent>": no file
+        std::string contenu;  // "<absent>": no file; "<dossier>": a folder of that name
         int code;
-        std::string acces, enseignant, gestionnaire;
+        std::string acces;
+        Lu enseignant, gestionnaire;
     };
-    const std::string ouvert(15, '0');
     const Cas cas[] = {
-        {"no file", "<absent>", 1, ouvert, "", ""},
-        {"empty", "", 1, ouvert, "", ""},
-        {"cut in the access string", "12121", 1, ouvert, "", ""},
-        {"access string only", acces + "\r\n", 1, acces, "", ""},
-        {"cut in the teacher's hash", acces + "\r\n" + ens.substr(0, 30), 1, acces, "", ""},
-        {"cut after the teacher's hash", acces + "\r\n" + ens + "\r\n", 1, acces, ens, ""},
-        {"no final line end", acces + "\r\n" + ens + "\r\n" + ges, 0, acces, ens, ges},
-        {"line feeds only", acces + "\n\n" + ges + "\n", 0, acces, "", ges},
-        {"binary", "\x00\xFF\x01\x1A\r\n\x80\x00\r\n\xFE\r\n"s, 1, ouvert, "", ""},
-        {"long access line", std::string(10000, '1') + "\r\n" + ens + "\r\n" + ges + "\r\n", 1, ouvert, "", ""},
-        {"long password line", acces + "\r\n" + std::string(10000, 'A') + "\r\n" + ges + "\r\n", 0, acces, "", ges},
-        {"level out of range", "1213121" "00000000\r\n" + ens + "\r\n" + ges + "\r\n", 1, ouvert, "", ""},
-        {"scrambled passwords of earlier files", acces + "\r\n\x5A\x4B\x7D\r\n\x61\x52\x83\x55\r\n", 0, acces, "", ""},
+        {"intact", acces + fin + ens + fin + ges + fin, 0, acces, E, G},
+        {"no file", "<absent>", 1, ouvert, A, A},
+        {"both lines empty", acces + fin + fin + fin, 0, acces, A, A},
+        {"teacher's line empty", acces + fin + fin + ges + fin, 0, acces, A, G},
+        // The access string as it stands, whatever its length or characters.
+        {"a 3 in the access string", "1232121" "00000000" + fin + ens + fin + ges + fin, 0, "1232121" "00000000", E, G},
+        {"14 characters", "1212121" "0000000" + fin + ens + fin + ges + fin, 0, "1212121" "0000000", E, G},
+        {"a trailing blank", acces + " " + fin + ens + fin + ges + fin, 0, acces + " ", E, G},
+        {"a letter", "12x2121" "00000000" + fin + ens + fin + ges + fin, 0, "12x2121" "00000000", E, G},
+        {"access line empty", fin + ens + fin + ges + fin, 0, "", E, G},
+        {"binary access line", "\x00\xFF\x01\x1A"s + fin + ens + fin + ges + fin, 0, "\x00\xFF\x01\x1A"s, E, G},
+        {"long access line", std::string(300, '2') + fin + ens + fin + ges + fin, 0, std::string(300, '2'), E, G},
+        {"no final line end", acces + fin + ens + fin + ges, 0, acces, E, G},
+        {"line feeds only", acces + "\n\n" + ges + "\n", 0, acces, A, G},
+        // A line that is no hash of this program: a password nobody can give.
+        {"teacher's hash cut", acces + fin + ens.substr(0, 30) + fin + ges + fin, 0, acces, V, G},
+        {"manager's hash with a blank", acces + fin + ens + fin + ges + " " + fin, 0, acces, E, V},
+        {"manager's hash of other costs", acces + fin + ens + fin + autresCouts + fin, 0, acces, E, V},
+        {"another program's hash", acces + fin + "$argon2i$v=19$m=65536,t=2,p=1$c29tZXNhbHQ$aGFzaA" + fin + fin, 0, acces,
+         V, A},
+        {"scrambled passwords of earlier files", acces + "\r\n\x5A\x4B\x7D\r\n\x61\x52\x83\x55\r\n", 0, acces, V, V},
+        {"a line of blanks", acces + fin + "  " + fin + fin, 0, acces, V, A},
+        {"long password line", acces + fin + std::string(300, 'A') + fin + ges + fin, 0, acces, V, G},
+        // Lines the file has lost: passwords nobody can give.
+        {"empty", "", 1, ouvert, V, V},
+        {"cut in the access string", "12121", 1, "12121", V, V},
+        {"access string only", acces + fin, 1, acces, V, V},
+        {"cut in the teacher's hash", acces + fin + ens.substr(0, 30), 1, acces, V, V},
+        {"cut after the teacher's hash", acces + fin + ens + fin, 1, acces, E, V},
+        {"a folder of that name", "<dossier>", 1, ouvert, V, V},
     };
     for (const Cas& c : cas) {
         SetUp();
-        dossier_.Ecrit("motpasse", "");
         QFile::remove(dossier_.chemin("motpasse"));
-        if (c.contenu != "<absent>") dossier_.Ecrit("motpasse", c.contenu);
+        QDir(dossier_.chemin("motpasse")).removeRecursively();
+        if (c.contenu == "<dossier>")
+            QDir().mkpath(dossier_.chemin("motpasse"));
+        else if (c.contenu != "<absent>")
+            dossier_.Ecrit("motpasse", c.contenu);
         Etat().MotPasseEnseignant = "left from before";
         ModuleCommun::LitMotsDePasse();
         const EtatCommun& e = Etat();
         EXPECT_EQ(e.CodeEtat, c.code) << c.quoi;
         EXPECT_EQ(e.AccesMenus, c.acces) << c.quoi;
-        EXPECT_EQ(e.MotPasseEnseignant, c.enseignant) << c.quoi;
-        EXPECT_EQ(e.MotPasseGestionnaire, c.gestionnaire) << c.quoi;
+        EXPECT_EQ(Nature(e.MotPasseEnseignant), c.enseignant) << c.quoi;
+        EXPECT_EQ(Nature(e.MotPasseGestionnaire), c.gestionnaire) << c.quoi;
     }
+}
+
+TEST_F(FichierMotPasse, APasswordNobodyCanGiveGrantsNoLevel) {
+    Lit("1212121" "00000000\r\n" + EmpreinteEnseignant().substr(0, 40) + "\r\n\x61\x52\x83\x55\r\n");
+    const EtatCommun& e = Etat();
+    for (const char* tape : {"CLASSE:2", "R\\SEAU9", "", "A"})
+        EXPECT_EQ(MotsDePasse::NiveauDonne(tape, e.MotPasseEnseignant, e.MotPasseGestionnaire), 0) << tape;
 }
 
 TEST_F(FichierMotPasse, WritesThreeLinesAndReadsThemBack) {
