@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <memory>
 #include <qdrawutil.h>
 
 #include "admin/BoiteMotPasse.h"
@@ -73,12 +74,30 @@ void motpasrep::Form_Load() {
     for (QPushButton* bouton : Commande1) bouton->setFont(ui::Police("Arial", 10.5, true));
 }
 
+void motpasrep::Form_Unload() { calcul_.Abandonne(); }
+
 void motpasrep::Commande1_Click(int index) {
+    if (calcul_.EnCours()) return;
     EtatCommun& e = Etat();
     e.NiveauAccorde = 0;
-    if (index == 0)
-        e.NiveauAccorde =
-            MotsDePasse::NiveauDonne(ui::VersCp1252(Texte1->text()), e.MotPasseEnseignant, e.MotPasseGestionnaire);
+    const std::string motPasse = ui::VersCp1252(Texte1->text());
+    if (index != 0 || motPasse.empty()) {
+        TransmetReponse(0, index);
+        return;
+    }
+    // The check is slow on purpose: it runs away from the screen, which
+    // shows that it is busy meanwhile.
+    auto niveau = std::make_shared<int>(0);
+    calcul_.Lance(
+        [niveau, motPasse, enseignant = e.MotPasseEnseignant, gestionnaire = e.MotPasseGestionnaire] {
+            *niveau = MotsDePasse::NiveauDonne(motPasse, enseignant, gestionnaire);
+        },
+        [this, niveau, index] { TransmetReponse(*niveau, index); });
+}
+
+void motpasrep::TransmetReponse(int niveau, int index) {
+    EtatCommun& e = Etat();
+    e.NiveauAccorde = niveau;
     ui::Ecrans::Decharge("motpasrep");
     int origine = index;
     ModuleCommun::OuvreOutilGestion(e.ModeGestion, origine);

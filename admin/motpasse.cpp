@@ -1,6 +1,7 @@
 #include "admin/motpasse.h"
 
 #include <QKeyEvent>
+#include <memory>
 
 #include "admin/BoiteMotPasse.h"
 #include "admin/ReglesMotPasse.h"
@@ -193,7 +194,10 @@ void motpasse::Dispose() {
     for (QLabel* entete : {Etiquette1[7], Etiquette1[8]}) entete->setFont(moyenne);
 }
 
-void motpasse::Form_Unload() { Minuterie1->setEnabled(false); }
+void motpasse::Form_Unload() {
+    Minuterie1->setEnabled(false);
+    calcul_.Abandonne();
+}
 
 QString motpasse::Masque() { return QString(8, QChar(0x25CF)); }
 
@@ -231,6 +235,7 @@ std::array<int, 7> motpasse::NiveauxChoisis() const {
 }
 
 void motpasse::Commande1_Click(int index) {
+    if (calcul_.EnCours()) return;
     if (index == 1) {
         Minuterie1->setEnabled(true);
         return;
@@ -238,24 +243,33 @@ void motpasse::Commande1_Click(int index) {
     Enregistre();
 }
 
-bool motpasse::EmpreinteDe(int index, std::string& empreinte) const {
+motpasse::Sauvegarde motpasse::SauvegardeChoisie(const std::array<int, 7>& niveaux) const {
     const EtatCommun& e = Etat();
-    if (Inchange(index)) {
-        empreinte = index == 0 ? e.MotPasseEnseignant : e.MotPasseGestionnaire;
-        return true;
+    Sauvegarde sauvegarde;
+    sauvegarde.acces = ReglesMotPasse::AccesChoisi(e.AccesMenus, niveaux);
+    const std::string* stockes[2] = {&e.MotPasseEnseignant, &e.MotPasseGestionnaire};
+    for (int i = 0; i < 2; ++i) {
+        if (Inchange(i))
+            sauvegarde.empreintes[i] = *stockes[i];
+        else
+            sauvegarde.aHacher[i] = ui::VersCp1252(Texte1[i]->text().trimmed());
     }
-    const std::string motPasse = ui::VersCp1252(Texte1[index]->text().trimmed());
-    if (motPasse.empty()) {
-        empreinte.clear();
-        return true;
+    return sauvegarde;
+}
+
+void motpasse::Hache(Sauvegarde& sauvegarde) {
+    for (int i = 0; i < 2; ++i) {
+        if (sauvegarde.aHacher[i].empty()) continue;
+        const auto faite = MotsDePasse::Empreinte(sauvegarde.aHacher[i]);
+        if (faite)
+            sauvegarde.empreintes[i] = *faite;
+        else
+            sauvegarde.echec = true;
     }
-    const auto faite = MotsDePasse::Empreinte(motPasse);
-    if (faite) empreinte = *faite;
-    return faite.has_value();
 }
 
 void motpasse::Enregistre() {
-    EtatCommun& e = Etat();
+    const EtatCommun& e = Etat();
     const auto niveaux = NiveauxChoisis();
     // A box that shows the mask keeps its password: it is not empty.
     const int manquant = ReglesMotPasse::MotPasseManquant(niveaux, !Texte1[0]->text().trimmed().isEmpty(),
@@ -269,14 +283,23 @@ void motpasse::Enregistre() {
         Texte1[manquant - 1]->setFocus();
         return;
     }
-    const std::string acces = ReglesMotPasse::AccesChoisi(e.AccesMenus, niveaux);
-    std::string enseignant;
-    std::string gestionnaire;
-    if (EmpreinteDe(0, enseignant) && EmpreinteDe(1, gestionnaire) &&
-        ModuleCommun::EcritMotsDePasse(e.CheminMotPasse, acces, enseignant, gestionnaire)) {
-        e.AccesMenus = acces;
-        e.MotPasseEnseignant = enseignant;
-        e.MotPasseGestionnaire = gestionnaire;
+    auto sauvegarde = std::make_shared<Sauvegarde>(SauvegardeChoisie(niveaux));
+    if (sauvegarde->aHacher[0].empty() && sauvegarde->aHacher[1].empty()) {
+        Ecrit(*sauvegarde);
+        return;
+    }
+    // Hashing is slow on purpose: it runs away from the screen, which shows
+    // that it is busy meanwhile.
+    calcul_.Lance([sauvegarde] { Hache(*sauvegarde); }, [this, sauvegarde] { Ecrit(*sauvegarde); });
+}
+
+void motpasse::Ecrit(const Sauvegarde& sauvegarde) {
+    EtatCommun& e = Etat();
+    if (!sauvegarde.echec && ModuleCommun::EcritMotsDePasse(e.CheminMotPasse, sauvegarde.acces,
+                                                            sauvegarde.empreintes[0], sauvegarde.empreintes[1])) {
+        e.AccesMenus = sauvegarde.acces;
+        e.MotPasseEnseignant = sauvegarde.empreintes[0];
+        e.MotPasseGestionnaire = sauvegarde.empreintes[1];
     } else {
         ui::BoiteMessage("Impossible d'enregistrer" + e.FinLigne + e.CheminMotPasse, ui::Boutons::Ok,
                          ui::Icone::Exclamation, e.TitreMessage);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "ui/CalculEnFond.h"
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
@@ -25,7 +26,9 @@ public:
 
     // Shows the stored levels and, for each password that exists, the mask.
     void Minuterie1_Timer();
-    // 0 saves and goes back to the home screen; 1 shows the stored values again.
+    // 0 saves and goes back to the home screen; 1 shows the stored values
+    // again. While new passwords are hashed the screen is busy and takes no
+    // other click.
     void Commande1_Click(int index);
     void Option1_GotFocus();
     void Texte1_GotFocus();
@@ -54,15 +57,27 @@ private:
     void CreeRangees();
     void CreeMotsDePasse();
     void Dispose();
+    // What a save writes: the access string and each password's hash ("" for
+    // none), once the passwords typed are hashed.
+    struct Sauvegarde {
+        std::string acces;
+        std::array<std::string, 2> empreintes;
+        std::array<std::string, 2> aHacher;  // a password typed, its hash still to make
+        bool echec = false;                  // a hash could not be made
+    };
     void Enregistre();
     // The level chosen in each row (0 when none is selected).
     std::array<int, 7> NiveauxChoisis() const;
-    // The hash to write for box index; false when it cannot be made.
-    bool EmpreinteDe(int index, std::string& empreinte) const;
+    Sauvegarde SauvegardeChoisie(const std::array<int, 7>& niveaux) const;
+    // Makes the hashes still to make (slow on purpose).
+    static void Hache(Sauvegarde& sauvegarde);
+    // Writes the file, or says it cannot, and goes back to the home screen.
+    void Ecrit(const Sauvegarde& sauvegarde);
     void RetourAccueil();
     // The selected option of a row, or its "Gestionnaire" when none is.
     QRadioButton* OptionDeRangee(int rangee) const;
 
     // Set while a box shows the mask of its stored password.
     std::array<bool, 2> inchange_{};
+    ui::CalculEnFond calcul_{this};
 };

@@ -2,12 +2,14 @@
 // help panel and Enter moves, the checks of its save and the file it writes.
 
 #include <QFile>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "admin/ReglesMotPasse.h"
 #include "admin/motpasse.h"
 #include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "ui/CalculEnFond.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ using test::OutilsOuverts;
 
 class EcranMotPasse : public test::AccesTest {
 protected:
+    void TearDown() override {
+        ui::CalculsTest::Regle(ui::CalculsTest::Mode::Immediat);
+        AccesTest::TearDown();
+    }
     // Opens the screen through its menu item (no password yet) and lets its
     // timer show the stored values.
     static motpasse* Ouvre(const char* reponse = "GESTION") {
@@ -326,6 +332,62 @@ TEST_F(EcranMotPasse, LaidOutAtTheLayoutScale) {
         FenetreDeLEcran(echelle);
         test::Capture(&MDI1::Instance(), QString("motpasse-echelle-%1").arg(echelle));
     }
+}
+
+TEST_F(EcranMotPasse, WhileNewPasswordsAreHashedTheScreenIsBusyAndDropsKeysAndClicks) {
+    motpasse* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    Choisit(ecran, 0, 1);
+    test::Tape(ecran->Texte1[0], "PROF");
+    ui::CalculsTest::Regle(ui::CalculsTest::Mode::Retenu);
+    Enregistre(ecran);
+    ASSERT_EQ(ui::CalculsTest::EnAttente(), 1u);
+    const std::initializer_list<QWidget*> controles = {ecran, ecran->Option1[0], ecran->Texte1[0], ecran->Texte1[1],
+                                                        ecran->Commande1[0], ecran->Commande1[1], ecran->Etiquette4};
+    for (QWidget* controle : controles)
+        EXPECT_EQ(controle->cursor().shape(), Qt::WaitCursor) << controle->objectName().toStdString();
+
+    // Clicked, typed or pressed meanwhile: dropped, not kept for later.
+    QTest::mouseClick(ecran->Option1[2], Qt::LeftButton);
+    QTest::mouseClick(ecran->Commande1[1], Qt::LeftButton);
+    test::Tape(ecran->Texte1[1], "X");
+    QTest::keyClick(ecran->Texte1[0], Qt::Key_Backspace);
+    QTest::keyClick(ecran->Commande1[0], Qt::Key_Space);
+    QTest::mouseClick(ecran->Commande1[0], Qt::LeftButton);
+    ui::Horloge::Avance(1);
+    EXPECT_TRUE(ecran->Option1[1]->isChecked());
+    EXPECT_EQ(ecran->Texte1[0]->text(), "PROF");
+    EXPECT_EQ(ecran->Texte1[1]->text(), "");
+    EXPECT_EQ(ui::CalculsTest::EnAttente(), 1u);
+    EXPECT_EQ(Fichier(), "<absent>");
+    EXPECT_TRUE(Boites().empty());
+
+    // The hash made: the file written, the home screen back.
+    const QPointer<motpasse> present(ecran);
+    ui::CalculsTest::Termine();
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_EQ(Fichier(), "1000000" "00000000\r\n" + Etat().MotPasseEnseignant + "\r\n\r\n");
+    EXPECT_TRUE(MotsDePasse::Verifie(Etat().MotPasseEnseignant, "PROF"));
+    EXPECT_TRUE(AccueilCharge());
+    EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse"));
+    ASSERT_TRUE(present);  // unloaded, deleted once the event loop has it again
+    EXPECT_EQ(present->Texte1[0]->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(present->Commande1[0]->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(EcranMotPasse, AScreenUnloadedWhileItHashesWritesNothing) {
+    motpasse* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    test::Tape(ecran->Texte1[1], "GESTION");
+    ui::CalculsTest::Regle(ui::CalculsTest::Mode::Retenu);
+    Enregistre(ecran);
+    ASSERT_EQ(ui::CalculsTest::EnAttente(), 1u);
+    ui::Ecrans::Decharge("motpasse");
+    ui::CalculsTest::Termine();
+    EXPECT_EQ(Fichier(), "<absent>");
+    EXPECT_EQ(Etat().MotPasseGestionnaire, "");
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_FALSE(AccueilCharge());
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // prompt and its answers, the tools that open or the refusal.
 
 #include <QMenu>
+#include <QPointer>
 
 #include "admin/motpasrep.h"
 #include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "ui/CalculEnFond.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ protected:
     void SetUp() override {
         AccesTest::SetUp();
         FichierMotsDePasse(kAcces, kEnseignant, kGestionnaire);
+    }
+    void TearDown() override {
+        ui::CalculsTest::Regle(ui::CalculsTest::Mode::Immediat);
+        AccesTest::TearDown();
     }
     static MDI1& F() { return MDI1::Instance(); }
     // The one tool opened since the last look, or "" when none.
@@ -228,6 +234,66 @@ TEST_F(Prompt, APromptLaysOverTheHomeScreenAtTheLayoutScale) {
         FenetreDeLEcran(echelle);
         test::Capture(&MDI1::Instance(), QString("motpasrep-echelle-%1").arg(echelle));
     }
+}
+
+// The prompt while a password is checked: typed, then OK pressed, the check
+// held until the test lets it finish.
+motpasrep* PromptVerifiant(QAction* item, const char* motPasse) {
+    ui::CalculsTest::Regle(ui::CalculsTest::Mode::Retenu);
+    item->trigger();
+    auto* invite = dynamic_cast<motpasrep*>(ui::Ecrans::Trouve("motpasrep"));
+    if (!invite) return nullptr;
+    test::Tape(invite->Texte1, motPasse);
+    QTest::keyClick(invite->Texte1, Qt::Key_Return);
+    return invite;
+}
+
+TEST_F(Prompt, WhileThePasswordIsCheckedThePromptIsBusyAndDropsKeysAndClicks) {
+    motpasrep* invite = PromptVerifiant(F().gestion[0], kEnseignant);
+    ASSERT_NE(invite, nullptr);
+    ASSERT_EQ(ui::CalculsTest::EnAttente(), 1u);
+    const std::initializer_list<QWidget*> controles = {invite, invite->Texte1, invite->Etiquette1, invite->Etiquette2,
+                                                        invite->Commande1[0], invite->Commande1[1]};
+    for (QWidget* controle : controles)
+        EXPECT_EQ(controle->cursor().shape(), Qt::WaitCursor) << controle->objectName().toStdString();
+
+    // Typed, pressed or clicked meanwhile: dropped, not kept for later.
+    test::Tape(invite->Texte1, "XY");
+    QTest::keyClick(invite->Texte1, Qt::Key_Backspace);
+    QTest::keyClick(invite->Texte1, Qt::Key_Return);
+    QTest::keyClick(invite->Commande1[1], Qt::Key_Space);
+    QTest::mouseClick(invite->Commande1[1], Qt::LeftButton);
+    QTest::mouseClick(invite->Commande1[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(invite->Texte1->text(), kEnseignant);
+    EXPECT_EQ(ui::CalculsTest::EnAttente(), 1u);
+    EXPECT_EQ(Invite(), invite);
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_TRUE(OutilsOuverts().empty());
+    EXPECT_EQ(Etat().NiveauAccorde, 0);
+
+    // The answer: the level, the tool, the prompt gone with its cursors back.
+    const QPointer<motpasrep> present(invite);
+    ui::CalculsTest::Termine();
+    EXPECT_EQ(Etat().NiveauAccorde, 1);
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_EQ(OutilOuvert(), "inscription");
+    EXPECT_EQ(Invite(), nullptr);
+    ASSERT_TRUE(present);  // unloaded, deleted once the event loop has it again
+    EXPECT_EQ(present->Texte1->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(present->Commande1[0]->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Prompt, APromptUnloadedWhileItChecksNeverAnswers) {
+    ASSERT_NE(PromptVerifiant(F().gestion[1], kGestionnaire), nullptr);
+    // An open item is chosen meanwhile: its tool takes over, the prompt goes.
+    F().gestion[2]->trigger();
+    ASSERT_EQ(OutilOuvert(), "inscription");
+    EXPECT_EQ(OutilsOuverts()[0].mode, 1);
+    ui::CalculsTest::Termine();
+    EXPECT_EQ(OutilsOuverts().size(), 1u);
+    EXPECT_EQ(Etat().NiveauAccorde, 0);
+    EXPECT_TRUE(Boites().empty());
 }
 
 }  // namespace
