@@ -446,4 +446,16 @@ TEST(GuideLivre, EveryLineFitsThePrintedPage) {
     }
 }
 
+// A teacher locked out of the protected menus finds in the guide's password
+// chapter how to get back in: the password file of the data folder.
+TEST(GuideLivre, ThePasswordChapterSaysHowALockedOutTeacherGetsBackIn) {
+    const std::string guide = VersUtf8(Donnees("quobe.txt"));
+    const std::size_t debut = guide.find("11. Les mots de passe");
+    const std::size_t fin = guide.find("12. ", debut);
+    ASSERT_NE(debut, std::string::npos);
+    const std::string chapitre = guide.substr(debut, fin - debut);
+    for (const char* attendu : {"fichier motpasse du dossier des données", "copie de sauvegarde", "le supprimer"})
+        EXPECT_NE(chapitre.find(attendu), std::string::npos) << attendu;
+}
+
 }  // namespace
