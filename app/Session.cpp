@@ -111,7 +111,9 @@ void RemiseAZeroLecon() {
 }
 
 void FermeEcransLecon() {
-    for (const char* nom : {"resultat", "Feuille3", "Feuille4"}) ui::Ecrans::Decharge(nom);
+    // The congratulation screen too: left loaded, its animation and its timer
+    // would go on to a lesson over whatever screen comes next.
+    for (const char* nom : {"resultat", "Feuille3", "Feuille4", "felicite"}) ui::Ecrans::Decharge(nom);
 }
 
 void ActiveMenuBilan() {
