@@ -231,6 +231,40 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
     RemetEtatAZero();
 }
 
+// Words that name one drawing, kept out of one lesson: a pupil who has just
+// named the jar "bocal" would not know it again as "pot".
+const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
+    {"bocal", "pot", "confiture"},
+};
+
+TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            std::set<std::string> nomsDeLaLecon;  // the manifest's words of its pictures
+            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
+                const auto entree = manifeste.find(mot.numero);
+                if (entree != manifeste.end()) nomsDeLaLecon.insert(entree->second.mot);
+            }
+            for (const auto& noms : kNomsTenusAEcart) {
+                std::vector<std::string> reunis;
+                for (const auto& nom : noms)
+                    if (nomsDeLaLecon.count(nom) != 0) reunis.push_back(nom);
+                std::string liste;
+                for (const auto& nom : reunis) liste += " « " + nom + " »";
+                EXPECT_LE(reunis.size(), 1u) << "activité " << activite << ", leçon " << lecon << " :" << liste;
+            }
+        }
+    }
+    RemetEtatAZero();
+}
+
 // A shipped sentence shown with pictures: activity 5's sentence without the
 // extra pictures after its period, activity 6's sentence with its row's
 // word, activity 9's text.
