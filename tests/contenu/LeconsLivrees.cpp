@@ -21,6 +21,7 @@
 #include "data/ValidationLecons.h"
 #include "lessons/LignesLecon.h"
 #include "lessons/PlanLecons.h"
+#include "tests/contenu/Descriptions.h"
 #include "tests/contenu/DessinsMontres.h"
 
 namespace {
@@ -288,7 +289,8 @@ std::vector<PhraseIllustree> PhrasesIllustrees() {
         const std::string fichier = FichierLecons(activite);
         const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
         for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
-            const auto boites = Boites(fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur), activite);
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            const auto boites = Boites(enregistrement, activite);
             const std::size_t pas = activite == 6 ? 2 : 1;
             for (std::size_t b = 0; b + pas <= boites.size(); b += pas) {
                 if (boites[b].empty()) continue;
@@ -329,7 +331,8 @@ protected:
         return "";
     }
     static std::string Lieu(const PhraseIllustree& p) {
-        return "activité " + std::to_string(p.activite) + ", leçon " + std::to_string(p.lecon) + " : « " + p.phrase + " »";
+        return "activité " + std::to_string(p.activite) + ", leçon " + std::to_string(p.lecon) + " : « " + p.phrase +
+               " »";
     }
 
     const std::map<int, EntreeManifeste> manifeste_ = Manifeste();
@@ -391,6 +394,59 @@ TEST_F(PhrasesLivrees, EverySentenceShowsTheBallOrTheBalloonItMeans) {
     for (std::size_t i = 0; i < std::size(cas); ++i)
         EXPECT_EQ(vus.count(i), 1u) << "activité " << cas[i].activite << " : « " << cas[i].phrase
                                     << " » ne montre ni ballon ni baudruche";
+}
+
+// What a few drawings show of a size, by the manifest's word of their number.
+const std::map<std::string, std::string> kTaillesMontrees = {
+    {"barbe", "court"}, {"poussin", "petit"}, {"chiot", "petit"}, {"bébé", "petit"},
+};
+
+// Colour words that describe a picture, reviewed and kept although the
+// drawing does not show that colour: (drawn word, colour word).
+const std::set<std::pair<std::string, std::string>> kCouleursAdmises = {
+    {"nuage", "gris"},  // "il est blanc ou gris": either will do
+};
+
+// A colour word that describes a picture names one of the drawing's
+// principal colours; a size word is never the contrary of the size that a
+// drawing shows.
+TEST_F(PhrasesLivrees, ColourAndSizeWordsAgreeWithThePicturesTheyDescribe) {
+    std::map<std::string, std::set<std::string>> couleursDesFichiers;
+    const auto couleurs = [&couleursDesFichiers](const std::string& fichier) {
+        auto trouve = couleursDesFichiers.find(fichier);
+        if (trouve == couleursDesFichiers.end())
+            trouve = couleursDesFichiers
+                         .emplace(fichier, Descriptions::CouleursPrincipales(
+                                               QString::fromStdString(Source("images/dessins/" + fichier))))
+                         .first;
+        return trouve->second;
+    };
+    for (const auto& p : phrases_) {
+        const auto mots = Descriptions::MotsDeLaPhrase(p.phrase, p.motDuDessin);
+        for (const auto& [qualificatif, dessine] : Descriptions::Qualificatifs(mots, p.motDuDessin)) {
+            const auto illustre = std::find_if(p.dessins.begin(), p.dessins.end(), [&](const auto& m) {
+                return p.activite == 6 || VersUtf8(MinusculesCp1252(m.mot)) == dessine;
+            });
+            ASSERT_NE(illustre, p.dessins.end()) << Lieu(p) << " : " << dessine;
+            const auto entree = manifeste_.find(illustre->numero);
+            ASSERT_NE(entree, manifeste_.end()) << Lieu(p) << " : " << dessine;
+            const std::string couleur = Descriptions::CouleurNommee(qualificatif);
+            if (!couleur.empty()) {
+                const auto montrees = couleurs(entree->second.fichier);
+                std::string liste;
+                for (const auto& c : montrees) liste += " " + c;
+                EXPECT_TRUE(Descriptions::CouleurMontree(couleur, montrees) ||
+                            kCouleursAdmises.count({dessine, qualificatif}) != 0)
+                    << Lieu(p) << " : « " << dessine << " » est dit " << qualificatif << ", son dessin est" << liste;
+            }
+            const auto taille = kTaillesMontrees.find(entree->second.mot);
+            if (taille != kTaillesMontrees.end()) {
+                EXPECT_FALSE(Descriptions::TaillesContraires(Descriptions::TailleNommee(qualificatif), taille->second))
+                    << Lieu(p) << " : « " << dessine << " » est dit " << qualificatif << ", son dessin le montre "
+                    << taille->second;
+            }
+        }
+    }
 }
 
 // The player cuts every line of activities 4, 5, 8 and 9 as the lesson
