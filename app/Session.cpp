@@ -137,9 +137,12 @@ std::string TexteTotal() {
 
 void AfficheTotal() {
     const int n = NombreLeconsFaites();
-    MDI1& fenetre = MDI1::Instance();
-    if (n > 0) fenetre.total->setText(ui::Q(TexteTotal()));
-    fenetre.total->setVisible(n > 0);
+    QLabel* total = MDI1::Instance().total;
+    // The menu bar sizes its corner only when the corner is shown or hidden:
+    // hidden while its text changes, the counter comes back as wide as its text.
+    total->hide();
+    if (n > 0) total->setText(ui::Q(TexteTotal()));
+    total->setVisible(n > 0);
 }
 
 std::string TexteBilan() {
