@@ -138,8 +138,8 @@ std::string TexteTotal() {
 void AfficheTotal() {
     const int n = NombreLeconsFaites();
     QLabel* total = MDI1::Instance().total;
-    // The menu bar sizes its corner only when the corner is shown or hidden:
-    // hidden while its text changes, the counter comes back as wide as its text.
+    // The menu bar takes its corner's width when the corner is shown, not
+    // when its text changes: hidden meanwhile, it comes back as wide as its text.
     total->hide();
     if (n > 0) total->setText(ui::Q(TexteTotal()));
     total->setVisible(n > 0);
