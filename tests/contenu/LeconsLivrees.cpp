@@ -633,6 +633,24 @@ TEST(LeconsLivrees, WordsToWriteCanBeTyped) {
     }
 }
 
+// A guillemet holds the word next to it by a non-breaking space (0xA0), so
+// that no line of the guide starts with "»" or ends with "«".
+TEST(GuideLivre, GuillemetsHoldTheirWordsByANonBreakingSpace) {
+    const std::string guide = Donnees("quobe.txt");
+    ASSERT_FALSE(guide.empty());
+    int guillemets = 0;
+    for (std::size_t i = 0; i < guide.size(); ++i) {
+        if (guide[i] == '\xAB') {
+            ++guillemets;
+            EXPECT_TRUE(i + 1 < guide.size() && guide[i + 1] == '\xA0') << "byte " << i;
+        } else if (guide[i] == '\xBB') {
+            ++guillemets;
+            EXPECT_TRUE(i > 0 && guide[i - 1] == '\xA0') << "byte " << i;
+        }
+    }
+    EXPECT_GT(guillemets, 0);
+}
+
 // The printed guide: Arial 11 on an A4 page, 1500 twips of margin each side;
 // tab stops every 1200 twips from the left margin.
 TEST(GuideLivre, EveryLineFitsThePrintedPage) {
