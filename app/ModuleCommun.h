@@ -8,6 +8,7 @@ namespace ModuleCommun {
 
 void InitialiseSession();
 void RemiseAZeroLecon();
+// Unloads the report, the lesson grid, the player and the congratulation screen.
 void FermeEcransLecon();
 void ActiveMenuBilan();
 void TitreFenetre();

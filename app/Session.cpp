@@ -111,7 +111,9 @@ void RemiseAZeroLecon() {
 }
 
 void FermeEcransLecon() {
-    for (const char* nom : {"resultat", "Feuille3", "Feuille4"}) ui::Ecrans::Decharge(nom);
+    // The congratulation screen too: left loaded, its animation and its timer
+    // would go on to a lesson over whatever screen comes next.
+    for (const char* nom : {"resultat", "Feuille3", "Feuille4", "felicite"}) ui::Ecrans::Decharge(nom);
 }
 
 void ActiveMenuBilan() {
@@ -137,9 +139,12 @@ std::string TexteTotal() {
 
 void AfficheTotal() {
     const int n = NombreLeconsFaites();
-    MDI1& fenetre = MDI1::Instance();
-    if (n > 0) fenetre.total->setText(ui::Q(TexteTotal()));
-    fenetre.total->setVisible(n > 0);
+    QLabel* total = MDI1::Instance().total;
+    // The menu bar takes its corner's width when the corner is shown, not
+    // when its text changes: hidden meanwhile, it comes back as wide as its text.
+    total->hide();
+    if (n > 0) total->setText(ui::Q(TexteTotal()));
+    total->setVisible(n > 0);
 }
 
 std::string TexteBilan() {

@@ -42,11 +42,11 @@ void CoupeMotAEcrire(const std::string& texte) {
     ModuleCommun::TrouveDessinsMots(deux);
 }
 
-void AnalyseLigne(const std::string& texte, ModeAnalyse mode) {
+void AnalyseLigne(const std::string& texte, ModeAnalyse mode, int demandes) {
     const EtatCommun& e = Etat();
     EtiquettesMots etiquettes;
-    const int n = AnalyseTexte(texte, mode, etiquettes);
-    fuzz::Exige(n >= 0 && n <= 30, "at most 30 words in parentheses");
+    const int n = AnalyseTexte(texte, mode, etiquettes, demandes);
+    fuzz::Exige(n >= 0 && n <= demandes, "at most the words asked");
     fuzz::Exige(etiquettes.derniere >= 0 && etiquettes.derniere <= kDerniereEtiquette, "the last label is a label");
     for (int j = 0; j <= 30; ++j) {
         const int choix = e.NumerosChoix[static_cast<std::size_t>(j)];
@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
             break;
         case 1: e.Activite = 4; CoupeGroupes(texte); break;
         case 2: e.Activite = 8; CoupeMotAEcrire(texte); break;
-        case 3: e.Activite = 5; AnalyseLigne(texte, ModeAnalyse::Phrase); break;
-        default: e.Activite = 9; AnalyseLigne(texte, ModeAnalyse::Texte); break;
+        case 3: e.Activite = 5; AnalyseLigne(texte, ModeAnalyse::Phrase, kMotsEntreParenthesesMax); break;
+        // Activity 9 asks seven words at most.
+        default: e.Activite = 9; AnalyseLigne(texte, ModeAnalyse::Texte, 7); break;
     }
     return 0;
 }

@@ -407,8 +407,9 @@ void Feuille4::CoulePhrase5(int derniere) {
 
 void Feuille4::JugeActivite5(int index) {
     EtatCommun& e = Etat();
-    // A picture already in its square is no answer any more.
-    if (index < 1 || index > 5 || e.EtiquettesLecons[U(index)].empty()) return;
+    // A picture already in its square has no word any more: it is judged
+    // wrong, as a placed picture is in activity 4.
+    if (index < 1 || index > 5 || Picture1[index]->isHidden()) return;
     Timer1->setEnabled(false);
     Occupe = -1;
     if (e.EtiquettesLecons[U(index)] != e.MotsLecon[U(Cible)]) {

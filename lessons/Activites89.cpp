@@ -270,9 +270,8 @@ void Feuille4::PresenteActivite9() {
     if (ligne.empty() || ligne.back() != '.') ligne += '.';
     NbZones = 0;
     LignesLecon::EtiquettesMots etiquettes;
-    const int n = LignesLecon::AnalyseTexte(ligne, LignesLecon::ModeAnalyse::Texte, etiquettes);
-    // Words past the seventh have no picture nor box: they are not asked.
-    NbZones = std::min(n, kMotsMax9);
+    // Words past the seventh are not asked: they show as words of the text.
+    NbZones = LignesLecon::AnalyseTexte(ligne, LignesLecon::ModeAnalyse::Texte, etiquettes, kMotsMax9);
     DessinsDAvance(e.NumerosDessins, 1, NbZones, 1395, 1320);
     for (int k = 0; k <= etiquettes.derniere; ++k) Label1[U(k)]->setText(ui::Q(etiquettes.textes[U(k)]));
     CouleTexte9(etiquettes.derniere + 1);

@@ -10,8 +10,6 @@ namespace LignesLecon {
 namespace {
 
 constexpr int kNbItems4 = 30;
-// MotsLecon and NumerosChoix stop at 30.
-constexpr int kMotsEntreParenthesesMax = 30;
 
 std::string SansBlancsFinaux(std::string texte) {
     while (!texte.empty() && texte.back() == ' ') texte.pop_back();
@@ -80,8 +78,9 @@ void DecoupeMotAEcrire(int k, std::string& partieAffichee, int& pointFinal) {
     EstDeterminant(ligne, s - 1, k);
 }
 
-int AnalyseTexte(const std::string& ligne, ModeAnalyse mode, EtiquettesMots& etiquettes) {
+int AnalyseTexte(const std::string& ligne, ModeAnalyse mode, EtiquettesMots& etiquettes, int motsDemandes) {
     EtatCommun& e = Etat();
+    const int demandes = std::clamp(motsDemandes, 0, kMotsEntreParenthesesMax);
     etiquettes = EtiquettesMots{};
     std::fill(e.NumerosChoix.begin(), e.NumerosChoix.end(), -1);
     e.CodeEtat = 0;
@@ -98,12 +97,21 @@ int AnalyseTexte(const std::string& ligne, ModeAnalyse mode, EtiquettesMots& eti
     for (int p = 1; p <= longueur; ++p) {
         const char c = Car(ligne, p);
         if (c == '(') {
-            etiquetteSuivante();
+            // A word shown plain stays with an elided word before it.
+            const bool elision = !etiquette().empty() && etiquette().back() == '\'';
+            if (n < demandes || !elision) etiquetteSuivante();
             o = p + 1;
             continue;
         }
         if (c == ')' && o == 0) continue;
-        if (c == ')' && n < kMotsEntreParenthesesMax) {
+        if (c == ')' && n >= demandes) {
+            // Past the words asked: a plain word, its punctuation after it.
+            if (e.CodeEtat == 0)
+                etiquette() += ligne.substr(static_cast<std::size_t>(o - 1), static_cast<std::size_t>(p - o));
+            o = 0;
+            continue;
+        }
+        if (c == ')') {
             ++n;
             e.EtiquettesLecons[static_cast<std::size_t>(n)] = ligne.substr(static_cast<std::size_t>(o - 1),
                                                                            static_cast<std::size_t>(p - o));

@@ -44,12 +44,19 @@ struct EtiquettesMots {
     int derniere = 0;
 };
 
-// Cuts a line of activity 5 or 9. The n words in parentheses (at most 30)
-// go to EtiquettesLecons(1..n) and MotsLecon(1..n) with their determiner
-// preference and their pictures; NumerosChoix(j) is the label before which
-// word j stands (-1 for the others of 0..30). In sentence mode CodeEtat
-// becomes the number of words in parentheses met before the first period
-// (the words to find); in text mode it is 0. Returns n.
-int AnalyseTexte(const std::string& ligne, ModeAnalyse mode, EtiquettesMots& etiquettes);
+// MotsLecon and NumerosChoix hold 30 words in parentheses.
+constexpr int kMotsEntreParenthesesMax = 30;
+
+// Cuts a line of activity 5 or 9. The first n words in parentheses (at most
+// motsDemandes, at most 30) go to EtiquettesLecons(1..n) and MotsLecon(1..n)
+// with their determiner preference and their pictures; NumerosChoix(j) is
+// the label before which word j stands (-1 for the others of 0..30). A word
+// in parentheses after those is shown as a plain word of the line, without
+// its parentheses (joined to an elided word before it, as in "l'arbre"). In
+// sentence mode CodeEtat becomes the number of words in parentheses met
+// before the first period (the words to find); in text mode it is 0.
+// Returns n.
+int AnalyseTexte(const std::string& ligne, ModeAnalyse mode, EtiquettesMots& etiquettes,
+                 int motsDemandes = kMotsEntreParenthesesMax);
 
 }  // namespace LignesLecon

@@ -83,7 +83,7 @@ Issue Inscrit(const Saisie& saisie);
 struct FicheLue {
     std::string activites;  // trimmed
     int leconDepart = 0;
-    int reprise = 0;  // -1 or 0
+    int reprise = 0;  // as the file held it: any value other than -1 is written back as 0
 };
 
 // Writes the changes to the pupil whose file the shared record holds (read

@@ -1,5 +1,6 @@
 #include "records/document.h"
 
+#include <QTextDocument>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,14 @@ bool LitFichierEntier(const std::string& chemin, std::string& contenu) {
     std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
     contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
     return !fichier.bad();
+}
+
+// The box's text as it holds it: toPlainText would turn its non-breaking
+// spaces into blanks, where the printed lines could then break.
+std::string TexteBoite(const QPlainTextEdit& boite) {
+    QString texte = boite.document()->toRawText();
+    texte.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return ui::VersCp1252(texte);
 }
 
 }  // namespace
@@ -93,7 +102,7 @@ bool document::Imprime() {
     imprimante.Couleur(Qt::black);
     const auto largeur = [&imprimante](const std::string& texte) { return imprimante.LargeurTexte(texte); };
     const MiseEnPageGuide::Document guide = MiseEnPageGuide::Pagine(
-        ui::VersCp1252(Texte1->toPlainText()), imprimante.LargeurPage(), imprimante.HauteurPage(), largeur);
+        TexteBoite(*Texte1), imprimante.LargeurPage(), imprimante.HauteurPage(), largeur);
     for (std::size_t p = 0; p < guide.pages.size(); ++p) {
         if (p > 0) imprimante.NouvellePage();
         const MiseEnPageGuide::Page& page = guide.pages[p];

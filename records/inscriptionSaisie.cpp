@@ -303,8 +303,9 @@ void inscription::ChargeInscriptionChoisie() {
     }
     MontreLue(1, ui::Q(e.PrenomEleve));
     MontreLue(2, ui::Q(e.NomEleve));
+    // Any value but -1 shows "Non": saved, the file then holds 0.
     CocheReprise(e.RepriseEleve == -1 ? 3 : 4);
-    repriseLue_ = e.RepriseEleve == -1 ? -1 : 0;
+    repriseLue_ = e.RepriseEleve;
     ActivitesLues = e.ActivitesChoisies;
     while (!ActivitesLues.empty() && ActivitesLues.back() == ' ') ActivitesLues.pop_back();
     while (!ActivitesLues.empty() && ActivitesLues.front() == ' ') ActivitesLues.erase(0, 1);

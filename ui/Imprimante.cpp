@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -126,6 +127,13 @@ void Imprimante::ImprimeColonne(int colonne, const std::string& texte, bool finD
 }
 
 void Imprimante::Ligne(double x1, double y1, double x2, double y2) {
+    // As wide as a pixel of the 640 x 480 design: a device's thinnest line
+    // would print light grey, or not at all.
+    constexpr double kEpaisseurTrait = 15;
+    QPen plume = peintre_->pen();
+    plume.setWidthF(VersPixels(kEpaisseurTrait));
+    plume.setCapStyle(Qt::SquareCap);
+    peintre_->setPen(plume);
     peintre_->drawLine(QPointF(VersPixels(x1), VersPixels(y1)), QPointF(VersPixels(x2), VersPixels(y2)));
     CurrentX = x2;
     CurrentY = y2;

@@ -47,6 +47,7 @@ public:
     // A character column: an average character of the current font, in twips.
     double LargeurColonne() const;
     double HauteurTexte() const;
+    // A line in the current colour, 15 twips wide, so that it prints whole.
     void Ligne(double x1, double y1, double x2, double y2);
     void NouvellePage();
     void FinDocument();

@@ -149,6 +149,31 @@ TEST_F(Session, TheTotalStandsWholeAtTheRightEndOfTheMenuBarAtEverySize) {
     }
 }
 
+TEST_F(Session, TheTotalShowsItsWholeTextAfterEachChange) {
+    MDI1& fenetre = MDI1::Instance();
+    fenetre.Montre();
+    for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
+        InitialiseSession();
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.setGeometry(0, 0, taille.width(), taille.height());
+        QCoreApplication::processEvents();
+        int faites = 0;
+        for (const int n : {1, 2, 10}) {
+            for (; faites < n; ++faites) Fait(1 + faites % 9, 1 + faites / 9, 90);
+            AfficheTotal();
+            QCoreApplication::processEvents();
+            QMenuBar* barre = fenetre.menuBar();
+            QLabel* total = fenetre.total;
+            const int largeurTexte = total->fontMetrics().horizontalAdvance(total->text());
+            EXPECT_GE(total->contentsRect().width(), largeurTexte) << taille.width() << ", " << n << " lessons";
+            const QRect place(total->mapTo(barre, QPoint(0, 0)), total->size());
+            EXPECT_TRUE(barre->rect().contains(place)) << taille.width() << ", " << n << " lessons";
+            EXPECT_LE(barre->actionGeometry(fenetre.aide).right(), place.left()) << taille.width();
+            test::Capture(barre, QStringLiteral("barre-total-%1-%2").arg(taille.width()).arg(n));
+        }
+    }
+}
+
 TEST_F(Session, ActiveMenuBilanFollowsTheResults) {
     ActiveMenuBilan();
     EXPECT_FALSE(MDI1::Instance().bilan->isEnabled());

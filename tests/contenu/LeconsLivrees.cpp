@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "data/ValidationLecons.h"
 #include "lessons/LignesLecon.h"
 #include "lessons/PlanLecons.h"
+#include "tests/contenu/Descriptions.h"
 #include "tests/contenu/DessinsMontres.h"
 
 namespace {
@@ -230,6 +232,223 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
     RemetEtatAZero();
 }
 
+// Words that name one drawing, kept out of one lesson: a pupil who has just
+// named the jar "bocal" would not know it again as "pot".
+const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
+    {"bocal", "pot", "confiture"},
+};
+
+TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            std::set<std::string> nomsDeLaLecon;  // the manifest's words of its pictures
+            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
+                const auto entree = manifeste.find(mot.numero);
+                if (entree != manifeste.end()) nomsDeLaLecon.insert(entree->second.mot);
+            }
+            for (const auto& noms : kNomsTenusAEcart) {
+                std::vector<std::string> reunis;
+                for (const auto& nom : noms)
+                    if (nomsDeLaLecon.count(nom) != 0) reunis.push_back(nom);
+                std::string liste;
+                for (const auto& nom : reunis) liste += " « " + nom + " »";
+                EXPECT_LE(reunis.size(), 1u) << "activité " << activite << ", leçon " << lecon << " :" << liste;
+            }
+        }
+    }
+    RemetEtatAZero();
+}
+
+// A shipped sentence shown with pictures: activity 5's sentence without the
+// extra pictures after its period, activity 6's sentence with its row's
+// word, activity 9's text.
+struct PhraseIllustree {
+    int activite = 0;
+    int lecon = 0;
+    std::string phrase;       // UTF-8, as written
+    std::string motDuDessin;  // activity 6: the row's word (UTF-8)
+    std::vector<DessinsMontres::MotIllustre> dessins;  // its pictures, in the order of the sentence
+};
+
+// Activity 5's sentence: up to the period that follows its word to find.
+std::string SansDessinsSuperflus(const std::string& item) {
+    const auto point = item.find('.', item.find(')'));
+    return point == std::string::npos ? item : item.substr(0, point + 1);
+}
+
+std::vector<PhraseIllustree> PhrasesIllustrees() {
+    std::vector<PhraseIllustree> phrases;
+    for (const int activite : {5, 6, 9}) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            const auto boites = Boites(enregistrement, activite);
+            const std::size_t pas = activite == 6 ? 2 : 1;
+            for (std::size_t b = 0; b + pas <= boites.size(); b += pas) {
+                if (boites[b].empty()) continue;
+                PhraseIllustree phrase{activite, lecon, VersUtf8(boites[b + pas - 1]), "", {}};
+                phrase.dessins = DessinsMontres::MotsIllustres(activite, {boites[b]});
+                if (activite == 6) phrase.motDuDessin = VersUtf8(MinusculesCp1252(boites[b]));
+                if (activite == 5) {
+                    phrase.phrase = SansDessinsSuperflus(phrase.phrase);
+                    const auto aTrouver = std::count(phrase.phrase.begin(), phrase.phrase.end(), '(');
+                    phrase.dessins.resize(static_cast<std::size_t>(aTrouver));
+                }
+                phrases.push_back(phrase);
+            }
+        }
+    }
+    return phrases;
+}
+
+// Reads the shipped lessons with the program's own look-up.
+class PhrasesLivrees : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemetEtatAZero();
+        ASSERT_TRUE(ChargeDictionnairesLivres());
+        Etat().Determinants = TableDeterminants();
+        phrases_ = PhrasesIllustrees();
+        ASSERT_FALSE(phrases_.empty());
+    }
+    void TearDown() override { RemetEtatAZero(); }
+
+    std::string Fichier(int numero) const {
+        const auto entree = manifeste_.find(numero);
+        return entree == manifeste_.end() ? "" : entree->second.fichier;
+    }
+    std::string FichierDuMot(const std::string& mot) const {
+        for (const auto& [numero, entree] : manifeste_)
+            if (entree.mot == mot) return entree.fichier;
+        return "";
+    }
+    static std::string Lieu(const PhraseIllustree& p) {
+        return "activité " + std::to_string(p.activite) + ", leçon " + std::to_string(p.lecon) + " : « " + p.phrase +
+               " »";
+    }
+
+    const std::map<int, EntreeManifeste> manifeste_ = Manifeste();
+    std::vector<PhraseIllustree> phrases_;
+};
+
+// "ballon" is drawn as a ball, the soccer ball of "football"; the party
+// balloon is drawn for "baudruche", the word that a row of activity 6 gives
+// to its picture. Every sentence that shows either is listed here with the
+// one it means.
+TEST_F(PhrasesLivrees, EverySentenceShowsTheBallOrTheBalloonItMeans) {
+    const struct {
+        int activite;
+        std::string phrase;
+        std::string dessin;  // the manifest's word of the drawing meant
+    } cas[] = {
+        {5, "Léo lance le (ballon).", "football"},
+        {6, "Léo lance le ballon.", "football"},
+        {9, "Léo lance le (ballon).", "football"},
+        {5, "Sophie tape dans le (ballon).", "football"},
+        {9, "Sophie tape dans le (ballon).", "football"},
+        {5, "Mon (ballon) est noir et blanc.", "football"},
+        {9, "Mon (ballon) est noir et blanc.", "football"},
+        {5, "Papa gonfle mon (ballon) de foot.", "football"},
+        {9, "Papa gonfle mon (ballon) de foot.", "football"},
+        {5, "Mon frère joue au (ballon) avec ses amis.", "football"},
+        {9, "Mon frère joue au (ballon) avec ses amis.", "football"},
+        {9, "Le (singe) joue avec un (ballon).", "football"},
+        {9, "Le (phoque) joue avec un (ballon).", "football"},
+        {6, "Mon frère joue au foot avec ses copains.", "football"},
+        {9, "Mon frère joue au (foot) avec ses copains.", "football"},
+        {6, "Sophie a un ballon rouge.", "baudruche"},
+        {6, "Mon ballon rouge s'envole dans le ciel.", "baudruche"},
+        {6, "Papa gonfle le ballon de mon anniversaire.", "baudruche"},
+        {6, "Mon frère tient un ballon rouge par sa ficelle.", "baudruche"},
+        {6, "Il s'envole si on lâche sa ficelle.", "baudruche"},
+        {6, "On souffle dedans pour le gonfler.", "baudruche"},
+    };
+    const std::string balle = FichierDuMot("football");
+    const std::string baudruche = FichierDuMot("baudruche");
+    ASSERT_NE(balle, baudruche);
+    std::set<std::size_t> vus;
+    for (const auto& p : phrases_) {
+        for (const auto& mot : p.dessins) {
+            const std::string fichier = Fichier(mot.numero);
+            if (fichier != balle && fichier != baudruche) continue;
+            const auto attendu = std::find_if(std::begin(cas), std::end(cas), [&p](const auto& c) {
+                return c.activite == p.activite && c.phrase == p.phrase;
+            });
+            if (attendu == std::end(cas)) {
+                ADD_FAILURE() << Lieu(p) << " montre un ballon ou une baudruche : dire lequel des deux ici";
+                continue;
+            }
+            vus.insert(static_cast<std::size_t>(attendu - std::begin(cas)));
+            EXPECT_EQ(fichier, FichierDuMot(attendu->dessin)) << Lieu(p) << " devrait montrer le dessin de « "
+                                                             << attendu->dessin << " »";
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cas); ++i)
+        EXPECT_EQ(vus.count(i), 1u) << "activité " << cas[i].activite << " : « " << cas[i].phrase
+                                    << " » ne montre ni ballon ni baudruche";
+}
+
+// What a few drawings show of a size, by the manifest's word of their number.
+const std::map<std::string, std::string> kTaillesMontrees = {
+    {"barbe", "court"}, {"poussin", "petit"}, {"chiot", "petit"}, {"bébé", "petit"},
+};
+
+// Colour words that describe a picture, reviewed and kept although the
+// drawing does not show that colour: (drawn word, colour word).
+const std::set<std::pair<std::string, std::string>> kCouleursAdmises = {
+    {"nuage", "gris"},  // "il est blanc ou gris": either will do
+};
+
+// A colour word that describes a picture names one of the drawing's
+// principal colours; a size word is never the contrary of the size that a
+// drawing shows.
+TEST_F(PhrasesLivrees, ColourAndSizeWordsAgreeWithThePicturesTheyDescribe) {
+    std::map<std::string, std::set<std::string>> couleursDesFichiers;
+    const auto couleurs = [&couleursDesFichiers](const std::string& fichier) {
+        auto trouve = couleursDesFichiers.find(fichier);
+        if (trouve == couleursDesFichiers.end())
+            trouve = couleursDesFichiers
+                         .emplace(fichier, Descriptions::CouleursPrincipales(
+                                               QString::fromStdString(Source("images/dessins/" + fichier))))
+                         .first;
+        return trouve->second;
+    };
+    for (const auto& p : phrases_) {
+        const auto mots = Descriptions::MotsDeLaPhrase(p.phrase, p.motDuDessin);
+        for (const auto& [qualificatif, dessine] : Descriptions::Qualificatifs(mots, p.motDuDessin)) {
+            const auto illustre = std::find_if(p.dessins.begin(), p.dessins.end(), [&](const auto& m) {
+                return p.activite == 6 || VersUtf8(MinusculesCp1252(m.mot)) == dessine;
+            });
+            ASSERT_NE(illustre, p.dessins.end()) << Lieu(p) << " : " << dessine;
+            const auto entree = manifeste_.find(illustre->numero);
+            ASSERT_NE(entree, manifeste_.end()) << Lieu(p) << " : " << dessine;
+            const std::string couleur = Descriptions::CouleurNommee(qualificatif);
+            if (!couleur.empty()) {
+                const auto montrees = couleurs(entree->second.fichier);
+                std::string liste;
+                for (const auto& c : montrees) liste += " " + c;
+                EXPECT_TRUE(Descriptions::CouleurMontree(couleur, montrees) ||
+                            kCouleursAdmises.count({dessine, qualificatif}) != 0)
+                    << Lieu(p) << " : « " << dessine << " » est dit " << qualificatif << ", son dessin est" << liste;
+            }
+            const auto taille = kTaillesMontrees.find(entree->second.mot);
+            if (taille != kTaillesMontrees.end()) {
+                EXPECT_FALSE(Descriptions::TaillesContraires(Descriptions::TailleNommee(qualificatif), taille->second))
+                    << Lieu(p) << " : « " << dessine << " » est dit " << qualificatif << ", son dessin le montre "
+                    << taille->second;
+            }
+        }
+    }
+}
+
 // The player cuts every line of activities 4, 5, 8 and 9 as the lesson
 // editor accepted it, and finds for each illustrated word its own picture.
 class LeconsDecoupees : public ::testing::Test {
@@ -412,6 +631,24 @@ TEST(LeconsLivrees, WordsToWriteCanBeTyped) {
         EXPECT_GE(mots, 1) << VersUtf8(phrase);
         EXPECT_LE(mots, 7) << VersUtf8(phrase);  // the screen places seven words at most
     }
+}
+
+// A guillemet holds the word next to it by a non-breaking space (0xA0), so
+// that no line of the guide starts with "»" or ends with "«".
+TEST(GuideLivre, GuillemetsHoldTheirWordsByANonBreakingSpace) {
+    const std::string guide = Donnees("quobe.txt");
+    ASSERT_FALSE(guide.empty());
+    int guillemets = 0;
+    for (std::size_t i = 0; i < guide.size(); ++i) {
+        if (guide[i] == '\xAB') {
+            ++guillemets;
+            EXPECT_TRUE(i + 1 < guide.size() && guide[i + 1] == '\xA0') << "byte " << i;
+        } else if (guide[i] == '\xBB') {
+            ++guillemets;
+            EXPECT_TRUE(i > 0 && guide[i - 1] == '\xA0') << "byte " << i;
+        }
+    }
+    EXPECT_GT(guillemets, 0);
 }
 
 // The printed guide: Arial 11 on an A4 page, 1500 twips of margin each side;

@@ -112,6 +112,37 @@ TEST_F(Editeur, EveryActivityOpensEditsAndSavesALesson) {
     }
 }
 
+// A text of activity 9 may hold more words in parentheses than the pupil
+// writes: it is saved, and played with the words past the seventh as words
+// of the text.
+TEST_F(Editeur, ATextWithMoreThanSevenIllustratedWordsIsSavedAndPlayed) {
+    const char* texte =
+        "Le (chat), le (lapin), la (vache), la (pomme), la (poule), la (lune), l'(arbre), la (fleur) et le (bateau).";
+    creerexercice* ecran = OuvreLecon(9, 1);
+    ASSERT_NE(ecran, nullptr);
+    for (QLineEdit* boite : ecran->Texte2) {
+        boite->clear();
+        test::Tape(boite, texte);
+        ASSERT_EQ(boite->text(), U(texte));
+    }
+    Clique(ecran->Commande3[3]);  // "&Choisir une autre leçon"
+    EXPECT_EQ(MessagesMontres(), std::vector<std::string>());
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    EXPECT_EQ(Record(Fichier(9), 9, 1).substr(0, 107), texte);
+    ui::Horloge::Avance(1);
+    Clique(ecran->Commande3[5]);  // "&Quitter sans enregistrer"
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Feuille4* lecteur = JoueLecon(9, 1);
+    ASSERT_NE(lecteur, nullptr);
+    ui::Horloge::Avance(0);
+    EXPECT_EQ(lecteur->NbZones, 7);
+    QStringList mots;
+    for (int k = 0; k <= 30; ++k)
+        if (lecteur->Label1[k]->isVisible()) mots << lecteur->Label1[k]->text();
+    EXPECT_TRUE(mots.join(' ').endsWith("la fleur et le bateau.")) << mots.join(' ').toStdString();
+}
+
 TEST_F(Editeur, TheLessonContentMenuOpensTheEditorOfItsActivity) {
     MDI1& fenetre = MDI1::Instance();
     emit fenetre.sousMenuTaches->aboutToShow();

@@ -1,10 +1,11 @@
 // The whole program driven by a seeded stream of random clicks, keys, menu
-// picks, box answers and clock moves, on a copy of the shipped data folder.
-// The stream is cut into rounds; each round starts the program afresh and
-// enters it by one way in (the home screen, a pupil identified, a lesson
-// grid, a menu item: every manager tool among them), so that every screen a
-// pupil or a manager can reach gets its share. Nothing may crash, no
-// sanitizer may report, and every pupil file must always read back whole.
+// picks, box answers and clock moves. The stream is cut into rounds; each
+// round starts the program afresh on a fresh copy of the shipped data folder
+// and enters it by one way in (the home screen, a pupil identified, a lesson
+// played, the pupil's report, a menu item: every manager tool among them), so
+// that every screen a pupil or a manager can reach gets its share, whatever
+// the seed. Nothing may crash, no sanitizer may report, and every pupil file
+// must always read back whole.
 // QUOBEL_EVENEMENTS sets the number of events (10,000), QUOBEL_GRAINE the seed.
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -93,6 +96,27 @@ void JoueLecon() {
         test4::Clique(test4::Lecteur()->Picture1[test4::PositionJuste1()]);
 }
 
+// The pupil goes on from the congratulations by their button, once the
+// animation has enabled it; his next lesson opens.
+void QuitteFelicitations() {
+    ui::EcranEnfant* felicitations = ui::Ecrans::Trouve("felicite");
+    QWidget* bouton = felicitations ? felicitations->findChild<QWidget*>("Commande1") : nullptr;
+    if (!bouton || !bouton->isVisible() || !bouton->isEnabled()) return;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QApplication::processEvents();  // the close waits for the click to be over
+}
+
+// A way in picks a menu item as the user does; on a fresh copy of the data
+// folder the screens must allow it.
+void ChoisitItem(const QString& chemin, bool copieFraiche) {
+    if (copieFraiche) {
+        const std::vector<QString> items = CheminsItems(MDI1::Instance());
+        const bool permis = std::find(items.begin(), items.end(), chemin) != items.end();
+        EXPECT_TRUE(permis) << chemin.toStdString() << " is disabled when its way in picks it";
+    }
+    Choisit(MDI1::Instance(), chemin);
+}
+
 // Every pupil file of the data folder reads back whole; the program's state
 // is left as it was.
 void FichiersElevesEntiers(const QString& dossier, int evenement) {
@@ -110,18 +134,38 @@ void FichiersElevesEntiers(const QString& dossier, int evenement) {
     Etat() = sauve;
 }
 
+// The pupils' folder that the shipped settings name, in the data folder.
+constexpr char kDossierEleves[] = "eleves";
+
 class EntreesAuHasard : public test::ProgrammeTest {
 protected:
     void SetUp() override {
         ProgrammeTest::SetUp();
-        donnees_ = std::make_unique<test::CopieDonnees>();
-        ui::Imprimante::DefinitFichierPdf(QDir(donnees_->chemin()).filePath("impression.pdf"));
+        NouvelleCopieDonnees();
     }
     void TearDown() override {
         ui::MessagesTest::PendantBoite({});
         ProgrammeTest::TearDown();
         ui::Imprimante::DefinitFichierPdf({});
         donnees_.reset();
+    }
+    // A fresh copy of the shipped data folder: no round meets the lessons,
+    // sequence, settings or passwords that random keys left in an earlier
+    // one. The pupils' folder goes on from copy to copy, so that the
+    // read-back check keeps every pupil file ever written in sight and the
+    // manager tools find pupils with results.
+    void NouvelleCopieDonnees() {
+        QTemporaryDir garde;
+        const QString elevesGardes = garde.filePath(kDossierEleves);
+        if (donnees_) QDir().rename(QDir(donnees_->chemin()).filePath(kDossierEleves), elevesGardes);
+        donnees_.reset();  // back to the first current folder before the next copy notes it
+        donnees_ = std::make_unique<test::CopieDonnees>();
+        const QString eleves = QDir(donnees_->chemin()).filePath(kDossierEleves);
+        if (QFileInfo::exists(elevesGardes)) {
+            QDir(eleves).removeRecursively();
+            QDir().rename(elevesGardes, eleves);
+        }
+        ui::Imprimante::DefinitFichierPdf(QDir(donnees_->chemin()).filePath("impression.pdf"));
     }
     std::unique_ptr<test::CopieDonnees> donnees_;
 };
@@ -136,9 +180,11 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
 
     Demarre();
     // The ways in: the home screen, the pupil identified (his lesson), his
-    // lesson done (the congratulations, then his report), then each menu
-    // item of the home screen but those that end the program.
-    std::vector<QString> entrees = {{}, {}, {}, QStringLiteral("&Bilan")};
+    // lesson done (the congratulations), his lesson done and then his report
+    // over the next one, then each menu item of the home screen but those
+    // that end the program.
+    enum { kAccueil, kEleve, kFelicitations, kBilan, kPremierItem };
+    std::vector<QString> entrees(kPremierItem);
     for (const QString& chemin : CheminsItems(MDI1::Instance()))
         if (!chemin.startsWith("&Quitter")) entrees.push_back(chemin);
     ASSERT_GT(entrees.size(), 20u);
@@ -148,18 +194,32 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
         for (ui::EcranEnfant* ecran : ui::Ecrans::Charges()) ecransVus.insert(ecran->nom());
     };
     // The program started afresh and entered by the round's way in.
-    const auto entre = [&](int entree) {
-        // Random keys may have given the manager tools a password: each round
+    const auto entre = [&](int entree, bool copieFraiche) {
+        // Random keys may have given the manager tools a password: a restart
         // finds them open again.
         donnees_->Supprime("motpasse");
         Demarre();
-        if (entree == 1) Identifie("Jeanne", "123456789");
-        if (entree == 2 || entree == 3) {
-            Identifie(entree == 2 ? "Paul" : "Lucie", "1");
+        if (entree == kEleve) Identifie("Jeanne", "123456789");
+        if (entree == kFelicitations || entree == kBilan) {
+            Identifie(entree == kFelicitations ? "Paul" : "Lucie", "1");
             JoueLecon();
         }
-        if (!entrees[entree].isEmpty()) Choisit(MDI1::Instance(), entrees[entree]);
+        // The congratulations disable the report's menu: the pupil opens it
+        // once they have given way to his next lesson.
+        if (entree == kBilan) {
+            QuitteFelicitations();
+            ChoisitItem("&Bilan", copieFraiche);
+        }
+        if (entree >= kPremierItem) ChoisitItem(entrees[entree], copieFraiche);
         noteEcrans();
+    };
+    // A round begins on a fresh copy of the data folder, once the last
+    // round's pupil files have been read back.
+    const auto commenceTour = [&](int entree, int evenement) {
+        test::RemetProgrammeAZero();
+        FichiersElevesEntiers(donnees_->chemin(), evenement);
+        NouvelleCopieDonnees();
+        entre(entree, true);
     };
 
     int redemarrages = 0;
@@ -167,14 +227,14 @@ TEST_F(EntreesAuHasard, TheProgramSurvivesRandomClicksAndKeysOnEveryScreen) {
     for (int evenement = 0; evenement < evenements; ++evenement) {
         if (evenement % parEntree == 0 && evenement / parEntree < static_cast<int>(entrees.size())) {
             entree = evenement / parEntree;
-            entre(entree);
+            commenceTour(entree, evenement);
         }
         flux.Suivant(MDI1::Instance());
         noteEcrans();
         // The program has ended (quit, or its window closed): it is started again.
         if (ui::ProgrammeTermine() || !MDI1::Instance().isVisible()) {
             ++redemarrages;
-            entre(entree);
+            entre(entree, false);
         }
         if (evenement % 100 == 99) FichiersElevesEntiers(donnees_->chemin(), evenement);
         if (::testing::Test::HasFailure()) break;

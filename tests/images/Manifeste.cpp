@@ -83,7 +83,7 @@ TEST(Manifeste, RewardListPicturesAreTreatsToysAndAnimals) {
     // The evaluation card's reward list and what each of its pictures shows.
     const std::map<int, const char*> recompenses = {
         {1, "cadeau"},      {24, "nounours"},   {66, "coupe"},       {73, "médaille"},
-        {127, "ballon"},    {152, "bonbon"},    {156, "sucette"},    {168, "gâteau"},
+        {127, "baudruche"}, {152, "bonbon"},    {156, "sucette"},    {168, "gâteau"},
         {171, "muffin"},    {175, "glace"},     {176, "cornet"},     {186, "beignet"},
         {192, "biscuit"},   {220, "chocolat"},  {224, "football"},   {238, "yoyo"},
         {262, "minou"},     {267, "chiot"},     {274, "lapin"},      {298, "licorne"},

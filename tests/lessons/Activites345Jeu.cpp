@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -558,6 +559,48 @@ TEST_F(Activites345, Activity5TwoWordsToFindTheirSquaresBlinkInTurn) {
     EXPECT_EQ(ecran->ErreursItem, 2);
     Clique(ecran->Picture1[Image5(true)]);
     EXPECT_EQ(Etat().Note, 90);
+    EXPECT_EQ(ecran->Cible, 1) << "the next sentence";
+}
+
+// What a control shows at each wait of the player (each step of a blink).
+std::vector<bool> VuAChaqueAttente(QWidget* controle, const std::function<void()>& action) {
+    std::vector<bool> vus;
+    std::function<void()> note = [&] {
+        vus.push_back(controle->isVisible());
+        ui::Horloge::SurAttente(note);
+    };
+    ui::Horloge::SurAttente(note);
+    action();
+    ui::Horloge::SurAttente(nullptr);
+    return vus;
+}
+
+TEST_F(Activites345, Activity5APicturePlacedInItsSquareIsAWrongAnswer) {
+    Feuille4* ecran = LanceLeconDe(5, Cp1252("Le (chat) mange la (pomme). (lapin) (vache) (poule)"), 114, 10);
+    ASSERT_NE(ecran, nullptr);
+    const int placee = Image5(true);
+    Clique(ecran->Picture1[placee]);
+    ASSERT_EQ(ecran->Cible, 2);
+    ui::Horloge::Avance(1);
+    const QPoint carre(ui::PixelsPosition(ecran->CarresX[1]), ui::PixelsPosition(ecran->CarresY[1]));
+    ASSERT_EQ(ecran->Picture1[placee]->pos(), carre);
+
+    const qint64 debut = ui::Horloge::Millisecondes();
+    const std::vector<bool> marque =
+        VuAChaqueAttente(ecran->Image1[placee], [&] { Clique(ecran->Picture1[placee]); });
+    EXPECT_EQ(marque, (std::vector<bool>{true, false, true, false, true, false, true})) << "the mark blinks";
+    EXPECT_EQ(ui::Horloge::Millisecondes() - debut, 2100);
+    EXPECT_TRUE(ecran->Image1[placee]->isVisible());
+    EXPECT_EQ(Etat().Note, 95);
+    EXPECT_EQ(ecran->ErreursItem, 1);
+    EXPECT_EQ(ecran->Cible, 2) << "the same word is asked";
+    EXPECT_EQ(ecran->Occupe, 0);
+    EXPECT_EQ(ecran->Picture1[placee]->pos(), carre) << "the picture stays in its square";
+
+    // The second word found: one error, a pause and no picture on the card.
+    Clique(ecran->Picture1[Image5(true)]);
+    EXPECT_EQ(Etat().Note, 95);
+    EXPECT_EQ(Etat().DessinsFiche, 0);
     EXPECT_EQ(ecran->Cible, 1) << "the next sentence";
 }
 

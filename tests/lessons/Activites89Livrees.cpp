@@ -10,6 +10,7 @@
 
 #include "app/ModuleCommun.h"
 #include "data/Chargement.h"
+#include "lessons/LignesLecon.h"
 #include "lessons/PlanLecons.h"
 #include "lessons/ReglesActivites89.h"
 #include "tests/lessons/Feuille4Outils.h"
@@ -197,6 +198,33 @@ TEST_F(Activites89Livrees, ScreenshotsOfTheLongestShippedText) {
         EXPECT_TRUE(ecran->Picture1[0]->isVisible());
         EXPECT_TRUE(ecran->rect().contains(ecran->Picture1[0]->geometry()));
         test::Capture(ecran, "activite9-indice-" + suffixe);
+        test::RemetProgrammeAZero();
+        ModuleCommun::InitialiseSession();
+    }
+}
+
+// The pupil writes the first seven words; those after them are words of the text.
+TEST_F(Activites89Livrees, WordsPastTheSeventhShowAsWordsOfTheText) {
+    const std::string phrase = Cp1252(
+        "Le (chat), le (lapin), la (vache), la (pomme), la (poule), la (lune), l'(arbre), la (fleur) et le (bateau).");
+    for (double echelle : {1.0, kEchelle1920}) {
+        ChargeDessins();
+        Feuille4* ecran = Charge(echelle, phrase);
+        ASSERT_NE(ecran, nullptr);
+        ui::Horloge::Avance(0);
+        ASSERT_EQ(ecran->NbZones, 7);
+        EXPECT_EQ(Etat().MotsLecon[7], "arbre");
+        EXPECT_FALSE(ecran->Text1[8]->isVisible());
+        EXPECT_FALSE(ecran->Picture1[8]->isVisible());
+        // The word labels, in the order of the text.
+        QStringList mots;
+        for (int k = 0; k <= LignesLecon::kDerniereEtiquette; ++k)
+            if (ecran->Label1[k]->isVisible()) mots << ecran->Label1[k]->text();
+        const std::string texte = mots.join(' ').toStdString();
+        EXPECT_EQ(mots.mid(mots.size() - 5).join(' ').toStdString(), "la fleur et le bateau.") << texte;
+        EXPECT_EQ(texte.find_first_of("()"), std::string::npos) << texte;
+        VerifiePresentation(*ecran, phrase, echelle);
+        test::Capture(ecran, echelle == 1 ? "activite9-huit-mots-640x480" : "activite9-huit-mots-1920x1080");
         test::RemetProgrammeAZero();
         ModuleCommun::InitialiseSession();
     }

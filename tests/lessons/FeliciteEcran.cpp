@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "app/Ecrans.h"
 #include "tests/lessons/Feuille4Outils.h"
@@ -200,6 +202,75 @@ TEST_F(Felicite, ButtonStartsTheNextLessonOnceWhateverTimePassesAfter) {
         ui::MessagesTest::PendantBoite(nullptr);
         ui::Ecrans::Decharge("Feuille4");
         EnregistreEcrans();
+    }
+}
+
+// Every way that leads back to the home screen, taken one second into each
+// animation, closes the screen first: a minute later nothing of it has run
+// (no next lesson, no box, no screen changed). On a pupil's road only the
+// restart is open then; the other items are taken as if their menus were.
+TEST_F(Felicite, EveryWayBackDuringTheAnimationClosesTheScreenAndNothingOfItRunsAfter) {
+    struct Voie {
+        const char* nom;
+        void (*choisit)(MDI1&);
+        const char* ecran;  // the screen the way opens
+    };
+    const Voie voies[] = {
+        {"restart", [](MDI1& f) { f.quitter[0]->trigger(); }, "Feuille1"},
+        {"register", [](MDI1& f) { f.gestion[0]->trigger(); }, "inscription"},
+        {"delete", [](MDI1& f) { f.gestion[1]->trigger(); }, "inscription"},
+        {"modify", [](MDI1& f) { f.gestion[2]->trigger(); }, "inscription"},
+        {"results", [](MDI1& f) { f.gestion[3]->trigger(); }, "inscription"},
+        {"settings", [](MDI1& f) { f.gestion[5]->trigger(); }, "parametre"},
+        {"lesson content",
+         [](MDI1& f) {
+             emit f.sousMenuTaches->aboutToShow();
+             f.tache[2]->trigger();
+         },
+         "creerexercice"},
+        {"sequence", [](MDI1& f) { f.gestion[7]->trigger(); }, "sequence"},
+        {"passwords", [](MDI1& f) { f.gestion[8]->trigger(); }, "motpasse"},
+        {"guide", [](MDI1& f) { f.infor[1]->trigger(); }, "document"},
+        {"lessons", [](MDI1& f) { f.activite[0]->trigger(); }, "Feuille3"},
+    };
+    const auto paire = [](int activite, int lecon) {
+        return std::string{static_cast<char>(64 + activite), static_cast<char>(100 + lecon)};
+    };
+    const auto charges = [] {
+        std::vector<std::string> noms;
+        for (ui::EcranEnfant* ecran : ui::Ecrans::Charges()) noms.push_back(ecran->nom());
+        return noms;
+    };
+    for (int animation = 1; animation <= 6; ++animation) {
+        for (const Voie& voie : voies) {
+            const std::string cas = std::string(voie.nom) + ", animation " + std::to_string(animation);
+            test::RemetProgrammeAZero();
+            test::CopieDonnees donnees;
+            ModuleCommun::InitialiseSession();
+            Etat().DossierEleves = donnees.dossier() + "eleves/";
+            PrepareFenetre();
+            EtatCommun& e = Etat();
+            e.ListeLecons = paire(2, 7) + paire(2, 2);
+            e.ActivitesChoisies = "2";
+
+            std::vector<std::string> apresVoie;
+            std::size_t boites = 0;
+            PendantAnimation choix(1000, [&] {
+                voie.choisit(MDI1::Instance());
+                apresVoie = charges();
+                boites = ui::MessagesTest::Montres().size();
+            });
+            ChargeFelicite(85, animation == 1 ? 6 : animation - 1);
+            ASSERT_TRUE(choix.fait()) << cas;
+            EXPECT_EQ(e.ModeAnimation, animation);
+            EXPECT_EQ(Felicitations(), nullptr) << cas;
+            EXPECT_NE(std::find(apresVoie.begin(), apresVoie.end(), voie.ecran), apresVoie.end()) << cas;
+
+            ui::Horloge::Avance(60000);
+            EXPECT_EQ(charges(), apresVoie) << cas;
+            EXPECT_EQ(ui::MessagesTest::Montres().size(), boites) << cas;
+            EXPECT_EQ(Lecteur(), nullptr) << cas;
+        }
     }
 }
 

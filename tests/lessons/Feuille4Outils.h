@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,40 @@ inline Feuille4* ChargeLecteur() {
     ui::Ecrans::Charge("Feuille4");
     return Lecteur();
 }
+
+// A user's choice made `delai` ms into the congratulation screen's animation,
+// in the middle of one of its waits as a menu choice comes: armed at the
+// animation's first wait, run by a timer of the test clock.
+class PendantAnimation {
+public:
+    PendantAnimation(int delai, std::function<void()> choix) : choix_(std::move(choix)) {
+        minuterie_.setInterval(delai);
+        QObject::connect(&minuterie_, &ui::Minuterie::Timer, [this] {
+            minuterie_.setEnabled(false);
+            fait_ = true;
+            choix_();
+        });
+        Guette();
+    }
+    ~PendantAnimation() { ui::Horloge::SurAttente(nullptr); }
+    bool fait() const { return fait_; }
+
+private:
+    // The player's own waits come first; the screen's load has no wait
+    // before its animation.
+    void Guette() {
+        ui::Horloge::SurAttente([this] {
+            if (ui::Ecrans::EstCharge("felicite"))
+                minuterie_.setEnabled(true);
+            else
+                Guette();
+        });
+    }
+
+    ui::Minuterie minuterie_;
+    std::function<void()> choix_;
+    bool fait_ = false;
+};
 
 // A pupil's click: the press and the release, then the program's handlers run.
 inline void Clique(QWidget* controle) {

@@ -118,12 +118,43 @@ struct CasTexte {
     std::vector<int> places;              // NumerosChoix(1..n)
     std::vector<int> preferes;            // PrefereCategorie(1..n)
     int codeEtat;
+    int demandes = kMotsEntreParenthesesMax;
 };
+
+// Cuts each line of the table and checks its labels, words and places.
+void VerifieAnalyses(const std::vector<CasTexte>& cas) {
+    EtatCommun& e = Etat();
+    e.Activite = 5;
+    for (const CasTexte& c : cas) {
+        EtiquettesMots etiquettes;
+        etiquettes.textes[20] = "reste";
+        e.CodeEtat = 9;
+        e.NumerosChoix.fill(7);
+        const int n = AnalyseTexte(Cp1252(c.ligne), c.mode, etiquettes, c.demandes);
+        ASSERT_EQ(n, static_cast<int>(c.mots.size())) << c.ligne;
+        EXPECT_EQ(etiquettes.derniere, std::max(0, static_cast<int>(c.etiquettes.size()) - 1)) << c.ligne;
+        for (std::size_t k = 0; k < etiquettes.textes.size(); ++k) {
+            const std::string attendu = k < c.etiquettes.size() ? c.etiquettes[k] : "";
+            EXPECT_EQ(VersUtf8(etiquettes.textes[k]), attendu) << c.ligne << " label " << k;
+        }
+        for (int j = 1; j <= n; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            EXPECT_EQ(VersUtf8(e.EtiquettesLecons[jj]), c.mots[jj - 1]) << c.ligne;
+            EXPECT_EQ(e.MotsLecon[jj], e.EtiquettesLecons[jj]) << c.ligne;
+            EXPECT_EQ(e.NumerosChoix[jj], c.places[jj - 1]) << c.ligne << " word " << j;
+            EXPECT_EQ(e.PrefereCategorie[jj], c.preferes[jj - 1]) << c.ligne << " word " << j;
+        }
+        EXPECT_EQ(e.NumerosChoix[0], -1);
+        for (std::size_t j = static_cast<std::size_t>(n) + 1; j < e.NumerosChoix.size(); ++j)
+            EXPECT_EQ(e.NumerosChoix[j], -1) << c.ligne;
+        EXPECT_EQ(e.CodeEtat, c.codeEtat) << c.ligne;
+    }
+}
 
 TEST_F(LignesLeconTest, SentencesAndTextsOfActivities5And9) {
     const auto P = ModeAnalyse::Phrase;
     const auto T = ModeAnalyse::Texte;
-    const CasTexte cas[] = {
+    VerifieAnalyses({
         {"Le (chat) dort. (lapin) (vache) (pomme) (poule)", P, {"Le", "dort."},
          {"chat", "lapin", "vache", "pomme", "poule"}, {1, -1, -1, -1, -1}, {-1, 0, 0, 0, 0}, 1},
         {"Zoé a une (poupée). (village) (soleil)", P, {"Zoé", "a", "une", "."},
@@ -148,33 +179,26 @@ TEST_F(LignesLeconTest, SentencesAndTextsOfActivities5And9) {
         {"Je vois l' (arbre).", P, {"Je", "vois", "l'", "."}, {"arbre"}, {3}, {0}, 1},
         {"Il a  deux   (chats).", T, {"Il", "a", "deux", "."}, {"chats"}, {3}, {0}, 0},
         {"", P, {""}, {}, {}, {}, 0},
-    };
-    EtatCommun& e = Etat();
-    e.Activite = 5;
-    for (const CasTexte& c : cas) {
-        EtiquettesMots etiquettes;
-        etiquettes.textes[20] = "reste";
-        e.CodeEtat = 9;
-        e.NumerosChoix.fill(7);
-        const int n = AnalyseTexte(Cp1252(c.ligne), c.mode, etiquettes);
-        ASSERT_EQ(n, static_cast<int>(c.mots.size())) << c.ligne;
-        EXPECT_EQ(etiquettes.derniere, std::max(0, static_cast<int>(c.etiquettes.size()) - 1)) << c.ligne;
-        for (std::size_t k = 0; k < etiquettes.textes.size(); ++k) {
-            const std::string attendu = k < c.etiquettes.size() ? c.etiquettes[k] : "";
-            EXPECT_EQ(VersUtf8(etiquettes.textes[k]), attendu) << c.ligne << " label " << k;
-        }
-        for (int j = 1; j <= n; ++j) {
-            const auto jj = static_cast<std::size_t>(j);
-            EXPECT_EQ(VersUtf8(e.EtiquettesLecons[jj]), c.mots[jj - 1]) << c.ligne;
-            EXPECT_EQ(e.MotsLecon[jj], e.EtiquettesLecons[jj]) << c.ligne;
-            EXPECT_EQ(e.NumerosChoix[jj], c.places[jj - 1]) << c.ligne << " word " << j;
-            EXPECT_EQ(e.PrefereCategorie[jj], c.preferes[jj - 1]) << c.ligne << " word " << j;
-        }
-        EXPECT_EQ(e.NumerosChoix[0], -1);
-        for (std::size_t j = static_cast<std::size_t>(n) + 1; j < e.NumerosChoix.size(); ++j)
-            EXPECT_EQ(e.NumerosChoix[j], -1) << c.ligne;
-        EXPECT_EQ(e.CodeEtat, c.codeEtat) << c.ligne;
-    }
+    });
+}
+
+// The words in parentheses past those asked show where they stand, as plain
+// words without their parentheses.
+TEST_F(LignesLeconTest, WordsPastThoseAskedAreShownAsPlainWords) {
+    const auto T = ModeAnalyse::Texte;
+    VerifieAnalyses({
+        {"Le (chat) et le (chien) voient la (vache), la (poule).", T,
+         {"Le", "et", "le", "voient", "la", "vache,", "la", "poule."}, {"chat", "chien"}, {1, 3}, {-1, -1}, 0, 2},
+        // An elided word keeps the word after it.
+        {"Il voit l'(arbre) et l'(ours).", T, {"Il", "voit", "l'", "et", "l'ours."}, {"arbre"}, {3}, {-1}, 0, 1},
+        // Words with nothing between them stay words of their own.
+        {"(chat)(chien)(lapin).", T, {"chien", "lapin."}, {"chat"}, {0}, {0}, 0, 1},
+        // A blank inside parentheses cancels them, as for a word asked.
+        {"(chat) (petit chien).", T, {"chien."}, {"chat"}, {0}, {0}, 0, 1},
+        // Seven words asked; the eighth and the ninth are words of the text.
+        {"(un) (deux) (trois) (quatre) (cinq) (six) (sept) (huit) (neuf).", T, {"huit", "neuf."},
+         {"un", "deux", "trois", "quatre", "cinq", "six", "sept"}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 0, 7},
+    });
 }
 
 // A line with more words than labels, or more words in parentheses than the
@@ -193,7 +217,10 @@ TEST_F(LignesLeconTest, LongLinesStayWithinTheLabelsAndLists) {
     for (int i = 0; i < 35; ++i) parentheses += "(m" + std::to_string(i) + ")";
     EXPECT_EQ(AnalyseTexte(parentheses, ModeAnalyse::Texte, etiquettes), 30);
     EXPECT_EQ(Etat().MotsLecon[30], "m29");
-    EXPECT_EQ(etiquettes.derniere, 0);
+    // The words past those the lists hold are shown as words of the text.
+    EXPECT_EQ(etiquettes.derniere, 4);
+    EXPECT_EQ(etiquettes.textes[0], "m30");
+    EXPECT_EQ(etiquettes.textes[4], "m34");
 }
 
 }  // namespace

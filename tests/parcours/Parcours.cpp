@@ -4,8 +4,10 @@
 // the next day. The pupil file on disk is checked at each step.
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +89,11 @@ protected:
         Feuille1* accueil = Demarre(QDate(2026, 12, 14));
         EXPECT_NE(accueil, nullptr);
         if (!accueil) return nullptr;
+        return Inscrit(accueil, prenom, activite);
+    }
+
+    // The same on the home screen on show.
+    static Feuille4* Inscrit(Feuille1* accueil, const char* prenom, const char* activite) {
         MDI1::Instance().activateWindow();
         Tape(accueil->findChild<QLineEdit*>(U("élève(0)")), "7");
         Tape(accueil->findChild<QLineEdit*>(U("élève(1)")), prenom);
@@ -320,5 +327,74 @@ TEST_F(Parcours, ANewPupilWhoChoosesActivity8Or9AloneWritesItsFirstWords) {
         EXPECT_EQ(e.DessinsFiche, 1) << c.activite;
         EXPECT_TRUE(ecran->Image2[0]->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), ecran->Text1[1]) << "the next words wait";
+    }
+}
+
+// "&Redémarrer le logiciel" chosen one second into each animation of the
+// congratulation screen closes that screen for good: a minute later no box
+// has come and no lesson has opened, and the next pupil registers on the
+// card and plays his first item untouched, also when he registers at once
+// and the minute passes on his first item.
+TEST_F(Parcours, ARestartDuringTheCongratulationAnimationLeavesNothingOfItToTheNextPupil) {
+    for (int animation = 1; animation <= 6; ++animation) {
+        for (bool aussitot : {false, true}) {
+            const std::string cas = "animation " + std::to_string(animation) + (aussitot ? ", registered at once" : "");
+            donnees_.reset();
+            donnees_ = std::make_unique<test::CopieDonnees>();
+            Feuille4* lecon = InscritAvecUneActivite("Jeanne", "1");
+            ASSERT_NE(lecon, nullptr) << cas;
+            Etat().ModeAnimation = animation == 1 ? 6 : animation - 1;
+
+            int jouee = 0;
+            bool pendantAnimation = false;
+            PendantAnimation redemarrage(1000, [&] {
+                jouee = Etat().ModeAnimation;
+                pendantAnimation = Felicitations() && !Felicitations()->Commande1->isEnabled();
+                QAction* item = MDI1::Instance().quitter[0];
+                ASSERT_TRUE(item->isEnabled());
+                item->trigger();
+            });
+            for (int item = 0; item < 20 && Lecteur() == lecon; ++item) Clique(lecon->Picture1[PositionJuste1()]);
+            ASSERT_TRUE(redemarrage.fait()) << cas;
+            EXPECT_EQ(jouee, animation);
+            EXPECT_TRUE(pendantAnimation) << cas;
+            EXPECT_EQ(Felicitations(), nullptr) << cas;
+            // Only the day's summary of the restart.
+            ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u) << cas;
+            EXPECT_EQ(ui::MessagesTest::Montres()[0].titre, "BILAN");
+            ui::MessagesTest::Efface();
+            QPointer<Feuille1> accueil = ui::Ecrans::Trouve<Feuille1>("Feuille1");
+            ASSERT_NE(accueil, nullptr) << cas;
+
+            Feuille4* premier = aussitot ? Inscrit(accueil, "Paul", "6") : nullptr;
+            ui::Horloge::Avance(60000);
+            for (const auto& m : ui::MessagesTest::Montres()) ADD_FAILURE() << cas << ": " << VersUtf8(m.texte);
+            EXPECT_EQ(Felicitations(), nullptr) << cas;
+            if (!aussitot) {
+                EXPECT_EQ(Lecteur(), nullptr) << cas;
+                ASSERT_EQ(ui::Ecrans::Trouve<Feuille1>("Feuille1"), accueil) << cas;
+                EXPECT_TRUE(accueil->findChild<QLineEdit*>(U("élève(1)"))->text().isEmpty()) << cas;
+                premier = Inscrit(accueil, "Paul", "6");
+            }
+            ASSERT_NE(premier, nullptr) << cas;
+            ASSERT_EQ(Lecteur(), premier) << cas;
+            EXPECT_TRUE(QFile::exists(QFile::decodeName(Etat().CheminFichierEleve.c_str()))) << cas;
+
+            // His first item, untouched: the first pair, the full score.
+            const EtatCommun& e = Etat();
+            EXPECT_EQ(e.Activite, 6);
+            EXPECT_EQ(e.NumeroLecon, 1);
+            EXPECT_EQ(premier->ItemCourant, 0) << cas;
+            EXPECT_EQ(e.Note, 100) << cas;
+            EXPECT_EQ(e.DessinsFiche, 0) << cas;
+            int juste = 0;
+            for (int r = 1; r <= 4; ++r)
+                if (ui::VersCp1252(premier->Label1[r]->text()) == Cp1252("Zoé a une poupée.")) juste = r;
+            ASSERT_GT(juste, 0) << cas;
+            Clique(premier->Label1[juste]);
+            EXPECT_EQ(premier->ItemCourant, 1) << cas;
+            EXPECT_EQ(e.DessinsFiche, 1) << cas;
+            EXPECT_EQ(e.Note, 100) << cas;
+        }
     }
 }

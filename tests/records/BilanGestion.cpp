@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,39 @@ std::string TextePdf(const QString& chemin) {
     if (!pdftotext.waitForFinished(20000)) return "<pdftotext failed>";
     QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
     return texte.replace(QRegularExpression(" +"), " ").toStdString();
+}
+
+// A page of a PDF file in grey levels, 200 dots per inch, as poppler renders it.
+QImage PageRendue(const QString& pdf, int page) {
+    QTemporaryDir dossier;
+    const QString numero = QString::number(page);
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "200", "-gray", "-singlefile", "-f", numero, "-l", numero, pdf,
+                                dossier.filePath("page")});
+    if (!pdftoppm.waitForFinished(20000) || pdftoppm.exitCode() != 0) return {};
+    return QImage(dossier.filePath("page.pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The lines of a page, across (horizontales) or down: runs of dark pixels at
+// least `longueur` long, neighbouring rows or columns counted as one line.
+int LignesSombres(const QImage& page, bool horizontales, int longueur) {
+    constexpr int kSombre = 96;
+    const int rangees = horizontales ? page.height() : page.width();
+    const int long_ = horizontales ? page.width() : page.height();
+    int lignes = 0;
+    bool precedente = false;
+    for (int r = 0; r < rangees; ++r) {
+        int suite = 0, plusLongue = 0;
+        for (int i = 0; i < long_; ++i) {
+            const int gris = horizontales ? qGray(page.pixel(i, r)) : qGray(page.pixel(r, i));
+            suite = gris < kSombre ? suite + 1 : 0;
+            plusLongue = std::max(plusLongue, suite);
+        }
+        const bool ligne = plusLongue >= longueur;
+        if (ligne && !precedente) ++lignes;
+        precedente = ligne;
+    }
+    return lignes;
 }
 
 int Pages(const std::string& texte) { return static_cast<int>(std::count(texte.begin(), texte.end(), '\f')); }
@@ -231,6 +266,20 @@ TEST_F(BilanGestion, PrintsTheReportShown) {
               Cp1252("Le document a été enregistré dans le fichier :\r\n") +
                   ui::VersCp1252(dossier_.chemin("bilan.pdf")));
     EXPECT_EQ(ui::MessagesTest::Montres()[0].icone, ui::Icone::Information);
+}
+
+// The table's lines are black on paper: 12 down the columns, 3560 twips
+// long, and 4 across, 10090 twips long (at 200 dots per inch, 494 and 1401
+// pixels).
+TEST_F(BilanGestion, TheTableLinesPrintBlack) {
+    const auto fichiers = Fichiers({kBruno});
+    test::ListeGroupe(fichiers, {0});
+    resultat* bilan = Ouvre();
+    Clique(bilan->Commande1[4]);
+    const QImage page = PageRendue(dossier_.chemin("bilan.pdf"), 1);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) could not render the PDF";
+    EXPECT_EQ(LignesSombres(page, false, 450), 12);
+    EXPECT_EQ(LignesSombres(page, true, 1300), 4);
 }
 
 TEST_F(BilanGestion, AReportThatCannotBeWrittenNamesNoFile) {

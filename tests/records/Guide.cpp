@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -121,7 +125,10 @@ TEST_F(Guide, ShowsTheGuideInItsBox) {
     document* ecran = Ouvre();
     ASSERT_NE(ecran, nullptr);
     EXPECT_TRUE(ui::MessagesTest::Montres().empty());
-    EXPECT_EQ(ecran->Texte1->toPlainText(), ui::Q(FichierGuide().toStdString()).replace("\r\n", "\n"));
+    // Its non-breaking spaces too (toPlainText would show them as blanks).
+    const QString texte = ecran->Texte1->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+    EXPECT_EQ(texte, ui::Q(FichierGuide().toStdString()).replace("\r\n", "\n"));
+    EXPECT_TRUE(texte.contains(QChar(QChar::Nbsp)));
     EXPECT_TRUE(ecran->Texte1->isVisible());
     EXPECT_TRUE(ecran->Texte1->hasFocus());
     EXPECT_EQ(ecran->Texte1->font().family(), ui::FamilleLocale("Arial"));
@@ -205,6 +212,49 @@ TEST_F(Guide, QuitGoesBackToTheHomeScreen) {
     ecran->Commande1[1]->click();
     EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
     EXPECT_FALSE(ui::Ecrans::EstCharge("document"));
+}
+
+// A line as shown or printed, without the blanks at its ends.
+bool GuillemetSeul(const QString& ligne) {
+    const QString texte = ligne.trimmed();
+    return texte.startsWith(QChar(0xBB)) || texte.endsWith(QChar(0xAB));
+}
+
+// The lines of the box as its layout wraps them.
+QStringList LignesAffichees(QPlainTextEdit& boite) {
+    auto* disposition = qobject_cast<QPlainTextDocumentLayout*>(boite.document()->documentLayout());
+    QStringList lignes;
+    if (!disposition) return lignes;
+    for (QTextBlock bloc = boite.document()->begin(); bloc.isValid(); bloc = bloc.next()) {
+        disposition->ensureBlockLayout(bloc);
+        const QTextLayout* mise = bloc.layout();
+        for (int i = 0; i < mise->lineCount(); ++i)
+            lignes << bloc.text().mid(mise->lineAt(i).textStart(), mise->lineAt(i).textLength());
+    }
+    return lignes;
+}
+
+TEST_F(Guide, NoLineStartsWithAClosingGuillemetOrEndsWithAnOpeningOne) {
+    for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
+        SCOPED_TRACE(taille.width());
+        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
+        test::MontreFenetre(taille.width(), taille.height());
+        document* ecran = Ouvre();
+        ASSERT_NE(ecran, nullptr);
+        ui::Ecrans::Mosaique();
+        const QStringList lignes = LignesAffichees(*ecran->Texte1);
+        EXPECT_GT(lignes.size(), 200);
+        for (const QString& ligne : lignes) EXPECT_FALSE(GuillemetSeul(ligne)) << ligne.toStdString();
+
+        ecran->Commande1[0]->click();
+        int imprimees = 0;
+        for (const QStringList& page : PagesPdf(Pdf())) {
+            for (const QString& ligne : page) EXPECT_FALSE(GuillemetSeul(ligne)) << ligne.toStdString();
+            imprimees += static_cast<int>(page.size());
+        }
+        EXPECT_GT(imprimees, 200);
+        ui::Ecrans::Decharge("document");
+    }
 }
 
 TEST_F(Guide, NothingIsCutOrOverlapsAtEitherScale) {

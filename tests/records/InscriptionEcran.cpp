@@ -393,6 +393,44 @@ TEST_F(Inscription, ModifyingKeepsNamesLongerThanTheBoxesTake) {
     EXPECT_EQ(Noms(Groupe(3)), QFileInfo(fichier).fileName().toStdString());
 }
 
+TEST_F(Inscription, ARetakeValueOtherThanMinusOneShowsNonAndIsSavedAsZero) {
+    struct Cas {
+        int stockee;
+        bool oui;
+        const char* ecrite;
+    };
+    const Cas cas[] = {{1, false, " 0 "}, {2, false, " 0 "}, {-2, false, " 0 "}, {0, false, " 0 "}, {-1, true, "-1 "}};
+    int groupe = 10;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.stockee);
+        EtatCommun& e = Etat();
+        QDir().mkpath(Groupe(groupe));
+        e.DossierGroupe = ModuleCommun::CheminDossierGroupe(groupe);
+        e.PrenomEleve = "MARIE";
+        e.NomEleve = "DUPONT";
+        e.ActivitesChoisies = "13";
+        e.LeconDepart = 5;
+        e.RepriseEleve = c.stockee;
+        ModuleCommun::NomFichierEleve();
+        const QString fichier = QFile::decodeName(QByteArray::fromStdString(e.CheminFichierEleve));
+        ASSERT_TRUE(ModuleCommun::EcritFichierEleveSansMessage(e.CheminFichierEleve));
+        ModuleCommun::InitialiseSession();
+
+        Ouvre(kModifier);
+        ChoisitGroupe(std::to_string(groupe).c_str());
+        ecran_->Liste2->setCurrentRow(0);
+        ecran_->Commande4[0]->click();
+        EXPECT_EQ(ecran_->Option1[3]->isChecked(), c.oui);
+        EXPECT_EQ(ecran_->Option1[4]->isChecked(), !c.oui);
+        ecran_->Commande3[4]->click();  // "&Quitter" saves what the boxes show
+        EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
+        const std::vector<std::string> lignes = Lignes(fichier);
+        ASSERT_GE(lignes.size(), 13u);
+        EXPECT_EQ(lignes[12], c.ecrite);
+        ++groupe;
+    }
+}
+
 TEST_F(Inscription, ADeletionThatFailsSaysSoAndKeepsTheListAndTheFolder) {
     RemplitGroupe(5, 2);
     Ouvre(kSupprimer);

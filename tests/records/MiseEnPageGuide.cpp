@@ -85,6 +85,14 @@ TEST(MiseEnPageGuide, LongLinesWrapAtABlankWithoutCarryingTheBlanks) {
     EXPECT_EQ(d.pages[0].morceaux[1].y, 1140);
 }
 
+TEST(MiseEnPageGuide, ANonBreakingSpaceNeverBreaksTheLine) {
+    // Windows-1252: guillemets 0xAB and 0xBB, the non-breaking space 0xA0.
+    const std::string a(52, 'a');
+    const std::string cite = "\xAB\xA0mot\xA0\xBB";
+    EXPECT_EQ(Textes(Pagine(a + " " + cite + " fin\n")), (Pages{{a + " ", cite + " fin"}}));
+    EXPECT_EQ(Textes(Pagine(a + " le\xA0" "dernier mot\n")), (Pages{{a + " ", "le\xA0" "dernier mot"}}));
+}
+
 TEST(MiseEnPageGuide, TheLastWordOfTheTextIsNotMeasured) {
     const std::string mot = "aaaaaaaaa ";
     const std::string texte = mot + mot + mot + mot + mot + std::string(20, 'b');

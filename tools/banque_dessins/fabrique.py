@@ -40,6 +40,10 @@ DESSINS_RECOMPENSES = [
     'video-game', 'puzzle-piece', 'drum', 'rocket', 'kite', 'lady-beetle',
     'playground-slide', 'pancakes']
 
+# Words drawn by another picture than the one they are listed with in
+# choix.txt, where they keep the place that gave their number.
+DESSIN_DU_MOT = {'ballon': 'soccer-ball'}
+
 # Faces taken directly from the third bank, by element.
 SPECIAUX_DESSINS3 = {465: 'continuer.svg', 466: 'tableau.svg',
                      467: 'turtle', 468: 'rabbit'}
@@ -263,6 +267,8 @@ def numerote(choix):
     hasard.shuffle(reste)
     for n, (nom, mot) in zip(libres, reste):
         numeros[n] = (nom, mot)
+    for n, (nom, mot) in numeros.items():
+        numeros[n] = (DESSIN_DU_MOT.get(mot, nom), mot)
     return numeros
 
 
