@@ -58,10 +58,11 @@ class SaisieFiltree;
 
 // The boxes that have a rule. Kept beside the boxes rather than as their
 // children: a child added sends its box an event, which the screens' own
-// filters would get while they are still making their boxes.
+// filters would get while they are still making their boxes. Never freed:
+// a box may go after the program's statics.
 QHash<const QLineEdit*, SaisieFiltree*>& Saisies() {
-    static QHash<const QLineEdit*, SaisieFiltree*> saisies;
-    return saisies;
+    static auto* saisies = new QHash<const QLineEdit*, SaisieFiltree*>();
+    return *saisies;
 }
 
 // A box's rule, and the ways text comes into the box that are no key. It
