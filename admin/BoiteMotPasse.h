@@ -1,17 +1,18 @@
 #pragma once
-// A password box of the password screens: at most twelve characters, typed
-// keys upper-cased and filtered, nothing pasted or dropped in.
+// A password box of the password screens: at most twelve characters, upper-
+// cased and filtered however they come in.
 
 class QKeyEvent;
 class QLineEdit;
 
 namespace BoiteMotPasse {
 
-// Gives the box its limits and its clean-up of any text not typed key by key.
+// Gives the box its limits and its rule.
 void Prepare(QLineEdit* boite);
 
 // The key filter of a key press in the box: true when the key is used up
-// (refused, or put in as its capital), false when the box takes it.
+// (its character refused or put in as its capital), false when the box acts
+// on it (Backspace, moves, the editing keys).
 bool FiltreTouche(QLineEdit* boite, const QKeyEvent& touche);
 
 }  // namespace BoiteMotPasse

@@ -14,6 +14,7 @@
 #include "data/FichiersDonnees.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
+#include "ui/SaisieFiltree.h"
 #include "ui/Texte.h"
 #include "ui/Touches.h"
 
@@ -74,25 +75,9 @@ QLineEdit* Boite(QWidget* parent, const QString& nom) {
     return boite;
 }
 
-// A text typed into a box through its key handler: its own character, one
-// the rule puts in its place, or nothing.
-bool TapeCaractere(QLineEdit* boite, char32_t admis, char32_t tape) {
-    if (admis == tape) return false;
-    if (admis != 0) boite->insert(QString::fromUcs4(&admis, 1));
-    return true;
-}
-
-// A text that reached the box some other way than by a key (pasted) keeps
-// only what the keys would have let in.
-template <class Regle>
-void NettoieBoite(QLineEdit* boite, Regle regle) {
-    const QString admis = QString::fromStdU32String(regle(boite->text().toStdU32String()));
-    if (admis != boite->text()) boite->setText(admis.left(boite->maxLength()));
-}
-
-char32_t CaractereTape(const QKeyEvent& touche) {
-    const QString texte = touche.text();
-    return texte.isEmpty() ? 0 : texte.toUcs4().value(0);
+// The description box's rule: lower case.
+char32_t RegleDescription(const ui::EtatBoite&, char32_t caractere) {
+    return EditeurLecons::CaractereDescription(caractere);
 }
 
 }  // namespace
@@ -134,7 +119,7 @@ void creerexercice::CreeControles() {
     Texte1->setMaxLength(6);
     Texte1->installEventFilter(this);
     Texte1->hide();
-    connect(Texte1, &QLineEdit::textEdited, this, [this] { NettoieBoite(Texte1, EditeurLecons::DescriptionAdmise); });
+    ui::FiltreSaisie(Texte1, RegleDescription);
     Picture1 = new ui::BoiteImage(this, "Picture1");
     Picture1->DefinitCouleurFond(Qt::white);
     Picture1->hide();
@@ -236,10 +221,8 @@ void creerexercice::CreeBoites() {
         ui::PlaceTwips(boite, place.xBoite, place.y, place.largeur, kHauteurBoite);
         boite->installEventFilter(this);
         boite->hide();
-        connect(boite, &QLineEdit::textEdited, this, [boite, activite, i] {
-            NettoieBoite(boite, [&](const std::u32string& colle) {
-                return EditeurLecons::TexteAdmis(activite, i, colle);
-            });
+        ui::FiltreSaisie(boite, [activite, i](const ui::EtatBoite& etat, char32_t caractere) {
+            return EditeurLecons::CaractereItem(activite, i, etat.Vide(), caractere);
         });
         Texte2.push_back(boite);
     }
@@ -507,20 +490,14 @@ bool creerexercice::Texte1_Touche(const QKeyEvent& touche) {
     const int code = ui::ToucheNommee(touche);
     Texte1_KeyDown(code);
     if (code == ui::kToucheEntree || code == ui::kToucheBas) return true;
-    const char32_t tape = CaractereTape(touche);
-    if (tape == 0) return false;
-    return TapeCaractere(Texte1, EditeurLecons::CaractereDescription(tape), tape);
+    return ui::FiltreTouche(Texte1, touche);
 }
 
 bool creerexercice::Texte2_Touche(int index, const QKeyEvent& touche) {
     const int code = ui::ToucheNommee(touche);
     Texte2_KeyDown(index, code);
     if (code == ui::kToucheEntree || code == ui::kToucheBas || code == ui::kToucheHaut) return true;
-    const char32_t tape = CaractereTape(touche);
-    if (tape == 0) return false;
-    QLineEdit* boite = Texte2[static_cast<std::size_t>(index)];
-    const char32_t admis = EditeurLecons::CaractereItem(Etat().Activite, index, boite->text().isEmpty(), tape);
-    return TapeCaractere(boite, admis, tape);
+    return ui::FiltreTouche(Texte2[static_cast<std::size_t>(index)], touche);
 }
 
 bool creerexercice::eventFilter(QObject* objet, QEvent* evenement) {

@@ -114,7 +114,7 @@ std::string TexteQuestionDossier() {
            fin + Cp1252("des fichiers des élèves?");
 }
 
-char32_t RegleDossier(bool, char32_t tape) { return ReglesParametre::CaractereDossier(tape); }
+char32_t RegleDossier(const ui::EtatBoite&, char32_t tape) { return ReglesParametre::CaractereDossier(tape); }
 
 std::string SansBlancsAutour(const std::string& texte) {
     const auto debut = texte.find_first_not_of(' ');
@@ -137,9 +137,9 @@ parametre::parametre() : ui::EcranEnfant("parametre", 9600, 6645) {
     Texte1->setContextMenuPolicy(Qt::NoContextMenu);
     Texte1->setAcceptDrops(false);
     Texte1->installEventFilter(this);
-    // What the keys refuse stays out however it comes in (the mouse's paste):
-    // a line end in the folder would cut it short in the settings file.
-    connect(Texte1, &QLineEdit::textEdited, this, [this] { ui::NettoieSaisie(Texte1, RegleDossier); });
+    // What the keys refuse stays out however it comes in: a line end in the
+    // folder would cut it short in the settings file.
+    ui::FiltreSaisie(Texte1, RegleDossier);
     Commande1 = ui::CreeBoutons(this, "Commande1", {"&Enregistrer ces paramètres", "&Annuler les modifications"},
                                 [this](int i) { Commande1_Click(i); });
     Minuterie1 = new ui::Minuterie(this, "Minuterie1");
@@ -349,7 +349,7 @@ bool parametre::Texte1_Touche(const QKeyEvent& touche) {
         Texte1_KeyDown(code);
         return true;
     }
-    return ui::FiltreTouche(Texte1, touche, RegleDossier);
+    return ui::FiltreTouche(Texte1, touche);
 }
 
 bool parametre::eventFilter(QObject* objet, QEvent* evenement) {

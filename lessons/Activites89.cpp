@@ -65,6 +65,12 @@ void AjouteZones(Feuille4& ecran, int derniere) {
         zone->hide();
         ecran.Text1.push_back(zone);
     }
+    // Whatever reaches a box, typed or not, goes through its typing rules.
+    for (int i = 0; i <= derniere; ++i) {
+        ui::FiltreSaisie(ecran.Text1[U(i)], [&ecran, i](const ui::EtatBoite& boite, char32_t tape) {
+            return ecran.Text1_KeyPress(i, boite, tape);
+        });
+    }
     // Shown above the screen: it holds the focus while the card blinks, and
     // Tab never brings the pupil there.
     ui::PlacePixels(&modele, 0, -60, 100, 30);
@@ -329,23 +335,22 @@ void Feuille4::CouleTexte9(int nbEtiquettes) {
 
 // ---------------------------------------------------------------- typing
 
-bool Feuille4::Text1_KeyPress(int index, const QString& tape) {
+char32_t Feuille4::Text1_KeyPress(int index, const ui::EtatBoite& boite, char32_t tape) {
     const int activite = Etat().Activite;
-    if ((activite != 8 && activite != 9) || index < 0 || index >= static_cast<int>(Text1.size())) return false;
-    QLineEdit* zone = Text1[U(index)];
-    const int debut = zone->hasSelectedText() ? zone->selectionStart() : zone->cursorPosition();
-    const Frappe frappe = JugeFrappe(Occupe != 0, tape, zone->text(), debut);
+    if ((activite != 8 && activite != 9) || index < 0 || index >= static_cast<int>(Text1.size())) return tape;
+    const Frappe frappe = JugeFrappe(Occupe != 0, QString::fromUcs4(&tape, 1), boite.texte, boite.position);
     if (frappe.cacheIndice) {
         if (activite == 8)
             Label2[0]->clear();
         else
             Picture1[0]->hide();
     }
-    if (frappe.avalee) return true;
+    if (frappe.avalee) return 0;
     // Past an accent square the box's limit holds again.
-    if (!tape.isEmpty() && index < static_cast<int>(limitesZones_.size()) && limitesZones_[U(index)] > 0)
+    QLineEdit* zone = Text1[U(index)];
+    if (index < static_cast<int>(limitesZones_.size()) && limitesZones_[U(index)] > 0)
         DefinitLimite(*zone, std::max(limitesZones_[U(index)], static_cast<int>(zone->text().size())));
-    return false;
+    return tape;
 }
 
 void Feuille4::CarreAccent(int index) {

@@ -1,6 +1,5 @@
 #include "lessons/Feuille4.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -758,11 +757,8 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* evenement) {
         switch (evenement->type()) {
         case QEvent::KeyPress: {
             const auto* touche = static_cast<QKeyEvent*>(evenement);
-            return Text1_KeyDown(i, touche->key()) || Text1_KeyPress(i, touche->text());
+            return Text1_KeyDown(i, touche->key()) || ui::FiltreTouche(Text1[i], *touche);
         }
-        case QEvent::InputMethod:
-            // A letter composed by an input method is typed as well.
-            return Text1_KeyPress(i, static_cast<QInputMethodEvent*>(evenement)->commitString());
         case QEvent::FocusIn:
             Text1_GotFocus(i);
             break;

@@ -15,6 +15,7 @@
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Horloge.h"
+#include "ui/SaisieFiltree.h"
 
 // A rectangle shape: filled, with a border drawn inside its edges.
 class FormePleine : public QWidget {
@@ -111,9 +112,9 @@ public:
     // touche: Qt's key value, read through ui::ToucheNommee. True when the
     // key is used up (discarded or acted on).
     bool Text1_KeyDown(int index, int touche);
-    // The characters a key types (empty for the others); true when the box
-    // does not get them.
-    bool Text1_KeyPress(int index, const QString& tape);
+    // The rule of box index: what it keeps of a character that reaches it
+    // (typed, composed, pasted or dropped), 0 when it does not get it.
+    char32_t Text1_KeyPress(int index, const ui::EtatBoite& boite, char32_t tape);
     void Text1_GotFocus(int index);
     void Text1_LostFocus(int index);
     void Form_Click();

@@ -16,6 +16,7 @@
 #include "ui/Controles.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
+#include "ui/SaisieFiltree.h"
 #include "ui/Texte.h"
 #include "ui/Touches.h"
 
@@ -92,31 +93,11 @@ Identification::Saisie SaisieChoix(int index) {
     return index == 0 ? Identification::Saisie::Activites : Identification::Saisie::LeconDepart;
 }
 
-// Lets the box take the key, puts in the capital it stands for, or drops it.
-bool FiltreCaractere(QLineEdit* boite, Identification::Saisie saisie, const QKeyEvent& touche) {
-    if (touche.matches(QKeySequence::Paste)) return true;
-    const QString texte = touche.text();
-    // Moves, Tab and Delete are the box's own.
-    const ui::CodeTouche nommee = ui::ToucheNommee(touche);
-    const bool touchePropre = nommee == ui::kToucheTab || nommee == ui::kToucheSuppr;
-    if (texte.isEmpty() || touchePropre) return false;
-    const char32_t tape = texte.toUcs4().value(0);
-    const char32_t admis = Identification::CaractereAdmis(saisie, boite->text().isEmpty(), tape);
-    if (admis == 0) return true;
-    if (admis == tape) return false;
-    boite->insert(QString::fromUcs4(&admis, 1));
-    return true;
-}
-
-// A text that reached the box some other way than by a key (the mouse's
-// paste) keeps only what the keys would have let in.
-void NettoieBoite(QLineEdit* boite, Identification::Saisie saisie) {
-    QString garde;
-    for (char32_t c : boite->text().toUcs4()) {
-        const char32_t admis = Identification::CaractereAdmis(saisie, false, c);
-        if (admis != 0 && admis != Identification::kRetourArriere) garde += QString::fromUcs4(&admis, 1);
-    }
-    if (garde != boite->text()) boite->setText(garde.left(boite->maxLength()));
+// The rule of the box: what it keeps of each character that reaches it.
+ui::RegleSaisie Regle(Identification::Saisie saisie) {
+    return [saisie](const ui::EtatBoite& boite, char32_t caractere) {
+        return Identification::CaractereAdmis(saisie, boite.Vide(), caractere);
+    };
 }
 
 }  // namespace
@@ -152,8 +133,7 @@ void Feuille1::CreeInscription() {
         ui::CouleurFond(boite, Qt::white);
         ui::CouleurTexte(boite, Qt::black);
         boite->installEventFilter(this);
-        const auto saisie = SaisieChoix(i);
-        connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
+        ui::FiltreSaisie(boite, Regle(SaisieChoix(i)));
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);
     }
@@ -170,8 +150,7 @@ void Feuille1::CreeInscription() {
         boite->setContextMenuPolicy(Qt::NoContextMenu);
         boite->setAcceptDrops(false);
         boite->installEventFilter(this);
-        const auto saisie = SaisieFiche(i);
-        connect(boite, &QLineEdit::textEdited, this, [boite, saisie] { NettoieBoite(boite, saisie); });
+        ui::FiltreSaisie(boite, Regle(SaisieFiche(i)));
     }
     ui::FaceBouton(Commande1);
     ui::FaceBouton(Commande2);
@@ -246,7 +225,7 @@ bool Feuille1::eleve_Touche(int index, const QKeyEvent& touche) {
     }
     eleve_KeyDown(index, code);
     if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
-    return FiltreCaractere(eleve[index], SaisieFiche(index), touche);
+    return ui::FiltreTouche(eleve[index], touche);
 }
 
 
@@ -453,7 +432,7 @@ bool Feuille1::Texte1_Touche(int index, const QKeyEvent& touche) {
     const int code = ui::ToucheNommee(touche);
     Texte1_KeyDown(index, code);
     if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
-    return FiltreCaractere(Texte1[index], SaisieChoix(index), touche);
+    return ui::FiltreTouche(Texte1[index], touche);
 }
 
 void Feuille1::Texte1_Change(int) {

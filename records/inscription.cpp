@@ -218,6 +218,7 @@ void inscription::CreeSaisie() {
         ui::CouleurFond(boite, Qt::white);
         ui::CouleurTexte(boite, Qt::black);
         boite->installEventFilter(this);
+        FiltreBoite(i);
         connect(boite, &QLineEdit::textChanged, this, [this, i] { eleve_Change(i); });
     }
     Etiquette5 = {Etiquette(this, ui::NomIndice("Etiquette5", 0), "Numéro de la leçon de départ : "),

@@ -108,6 +108,8 @@ private:
 
     // The entry and the action buttons (inscriptionSaisie.cpp).
     bool eleve_Touche(int index, const QKeyEvent& touche);
+    // Gives box élève(index) what it admits, however the text comes in.
+    void FiltreBoite(int index);
     // The characters each box takes from the keyboard: group, first name,
     // name, activities, start lesson.
     static constexpr int kLongueursBoites[5] = {2, 24, 24, 10, 2};

@@ -32,7 +32,9 @@ ui::RegleSaisie Regle(int index) {
                                                Identification::Saisie::Nom, Identification::Saisie::Activites,
                                                Identification::Saisie::LeconDepart};
     const Identification::Saisie saisie = saisies[index];
-    return [saisie](bool vide, char32_t tape) { return Identification::CaractereAdmis(saisie, vide, tape); };
+    return [saisie](const ui::EtatBoite& boite, char32_t caractere) {
+        return Identification::CaractereAdmis(saisie, boite.Vide(), caractere);
+    };
 }
 
 std::string Texte(const QLineEdit* boite) { return ui::VersCp1252(boite->text()); }
@@ -54,13 +56,26 @@ bool inscription::eleve_Touche(int index, const QKeyEvent& touche) {
         return true;
     }
     if (index == 0) {
-        // Once the group is chosen, the group box stays as it is.
-        if (!Commande1->isEnabled() || code == kToucheEntree) return true;
+        // Once the group is chosen, the group box stays as it is: it can
+        // still be read.
+        if (!Commande1->isEnabled()) return !ui::RaccourciLecture(touche);
+        if (code == kToucheEntree) return true;
     } else {
         eleve_KeyDown(index, code);
         if (code == kToucheEntree || code == kToucheBas || code == kToucheHaut) return true;
     }
-    return ui::FiltreTouche(eleve[index], touche, Regle(index));
+    return ui::FiltreTouche(eleve[index], touche);
+}
+
+void inscription::FiltreBoite(int index) {
+    ui::RegleSaisie regle = Regle(index);
+    if (index == 0) {
+        // The chosen group stays as it is, whatever comes in.
+        regle = [this, regle](const ui::EtatBoite& boite, char32_t caractere) {
+            return Commande1->isEnabled() ? regle(boite, caractere) : char32_t{0};
+        };
+    }
+    ui::FiltreSaisie(eleve[static_cast<std::size_t>(index)], std::move(regle));
 }
 
 void inscription::eleve_KeyDown(int index, int codeTouche) {

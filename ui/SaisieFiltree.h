@@ -1,8 +1,14 @@
 #pragma once
-// Text boxes that admit only some characters, typed or pasted: a rule says,
-// for each character, what the box keeps (the character itself, another one
-// such as its capital, or nothing).
+// Text boxes that admit only some characters. A box's rule says, for each
+// character that reaches it, what the box keeps: the character itself,
+// another one in its place (such as its capital), or nothing. Every way a
+// text comes in goes through the rule, one character after the other, as if
+// they were typed in turn: a key, a letter composed by an input method (how
+// dead keys and accents arrive), a paste (by the keys or the mouse's middle
+// button), a drop, or any other edit of the user's. The editing keys (select
+// all, copy, cut, paste, undo, redo) keep working as in any box.
 
+#include <QString>
 #include <functional>
 
 class QKeyEvent;
@@ -10,18 +16,33 @@ class QLineEdit;
 
 namespace ui {
 
-// What the box keeps for a typed character, knowing whether the box is
-// empty: the character to put in, or 0 when the key is refused.
-using RegleSaisie = std::function<char32_t(bool boiteVide, char32_t tape)>;
+// The box as a character reaches it, before the character goes in.
+struct EtatBoite {
+    QString texte;
+    // Where the character goes: the caret, or the start of the selection it
+    // replaces.
+    int position = 0;
+    bool Vide() const { return texte.isEmpty(); }
+};
 
-// Acts on a key pressed in the box: true when the key is dealt with here
-// (refused, or replaced by the character the rule gives); false leaves it
-// to the box (moves, Tab, Delete, keys that type nothing, characters kept
-// as they are). A paste by the keyboard is refused.
-bool FiltreTouche(QLineEdit* boite, const QKeyEvent& touche, const RegleSaisie& regle);
+// What the box keeps for a character: itself, another one in its place, or
+// 0 when it refuses it. Control characters never reach a rule (Backspace,
+// Delete and the editing keys are the box's own; Enter types nothing).
+using RegleSaisie = std::function<char32_t(const EtatBoite& boite, char32_t caractere)>;
 
-// A text that reached the box some other way than by a key (the mouse's
-// paste) keeps only what the keys would have let in.
-void NettoieSaisie(QLineEdit* boite, const RegleSaisie& regle);
+// Gives the box its rule, once, when the screen makes the box. The box's
+// length limit still holds; it counts the text once the character is in.
+void FiltreSaisie(QLineEdit* boite, RegleSaisie regle);
+
+// A key pressed in a box that has a rule, once the screen has dealt with the
+// keys it acts on itself (Enter, the arrows that move between boxes): true
+// when the key is used up here (its characters went through the rule; a
+// paste, an undo or a redo was done; Enter, which types nothing), false when
+// the box does the rest (Backspace, Delete, moves, Tab, select all, copy,
+// cut, and keys that type nothing, such as a dead key).
+bool FiltreTouche(QLineEdit* boite, const QKeyEvent& touche);
+
+// Select all and copy: editing keys that leave the text as it is.
+bool RaccourciLecture(const QKeyEvent& touche);
 
 }  // namespace ui

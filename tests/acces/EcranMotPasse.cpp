@@ -9,6 +9,7 @@
 #include "admin/motpasse.h"
 #include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "tests/support/Saisie.h"
 #include "ui/CalculEnFond.h"
 
 namespace {
@@ -216,6 +217,27 @@ TEST_F(EcranMotPasse, PasswordBoxesTakeTwelveCapitalsDigitsColonsAndBackslashes)
         boite->setFocus();
         QTest::keyClick(boite, Qt::Key_Backspace);
         EXPECT_EQ(boite->text(), "A");
+    }
+}
+
+TEST_F(EcranMotPasse, WhatAnInputMethodPastesOrDropsKeepsOnlyWhatTheKeysLetIn) {
+    FichierMotsDePasse("1200000" "00000000", "PROF", "GESTION");
+    motpasse* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    struct Cas {
+        QString avant;
+        const char* texte;
+        const char* garde;
+    };
+    const Cas cas[] = {
+        {"", "classe:1 é-;\\", "CLASSE:1\\"},
+        {"ABCDEFGHIJ", "klm", "ABCDEFGHIJKL"},  // twelve at most
+        {motpasse::Masque(), "n1", "N1"},        // what comes in replaces the mask
+    };
+    for (QLineEdit* boite : ecran->Texte1) {
+        SCOPED_TRACE(boite->objectName().toStdString());
+        for (const Cas& c : cas) test::VerifieVoies(boite, c.avant, QString::fromUtf8(c.texte), c.garde);
+        test::VerifieRaccourcis(boite, "PROF:12");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "admin/motpasrep.h"
 #include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "tests/support/Saisie.h"
 #include "ui/CalculEnFond.h"
 
 namespace {
@@ -206,6 +207,20 @@ TEST_F(Prompt, TheBoxTakesCapitalsDigitsColonAndBackslashOnly) {
     EXPECT_EQ(boite->text(), "CLASSE:1\\ABC");  // twelve at most
     boite->clear();
     test::Tape(boite, "classe:1");
+    QTest::keyClick(boite, Qt::Key_Return);
+    EXPECT_EQ(Etat().NiveauAccorde, 1);
+    EXPECT_EQ(OutilOuvert(), "inscription");
+}
+
+TEST_F(Prompt, WhatAnInputMethodPastesOrDropsKeepsOnlyWhatTheKeysLetInAndEditingKeysWork) {
+    F().gestion[0]->trigger();
+    auto* boite = Invite()->findChild<QLineEdit*>("Texte1");
+    test::VerifieVoies(boite, "", "classe:1 é-;\\", "CLASSE:1\\");
+    test::VerifieVoies(boite, "CLASSE:1\\", "abcdefg", "CLASSE:1\\ABC");  // twelve at most
+    test::VerifieRaccourcis(boite, "CLASSE:1");
+    // Pasted, the password opens as typed.
+    boite->clear();
+    test::Arrive(boite, test::Voie::CtrlV, "classe:1");
     QTest::keyClick(boite, Qt::Key_Return);
     EXPECT_EQ(Etat().NiveauAccorde, 1);
     EXPECT_EQ(OutilOuvert(), "inscription");

@@ -17,6 +17,7 @@
 #include "commun/Texte1252.h"
 #include "pupil/Feuille1.h"
 #include "tests/admin/Gestion.h"
+#include "tests/support/Saisie.h"
 #include "ui/Echelle.h"
 #include "ui/Horloge.h"
 #include "ui/Messages.h"
@@ -316,6 +317,22 @@ TEST_F(Parametre, WhatIsPastedOrDroppedInTheFolderBoxKeepsOnlyWhatTheKeysLetIn) 
     QApplication::clipboard()->setText(U("/école\\Nord Est\r\n/élèves\t"));
     ecran->Texte1->paste();  // as the mouse's middle button does
     EXPECT_EQ(ecran->Texte1->text(), U("/école/NordEst/élèves"));
+    // Composed by an input method, pasted by the keys, alike.
+    test::VerifieVoies(ecran->Texte1, "/ecole", U("/é lè\\ves\t"), U("/ecole/élè/ves"));
+    test::VerifieVoies(ecran->Texte1, QString(79, 'x'), "yz", QString(79, 'x') + "y");  // 80 at most
+}
+
+TEST_F(Parametre, EditingKeysWorkInTheFolderBoxSoANewFolderReplacesTheOld) {
+    Stocke("/ecole/eleves/", 2, -1, 0, 0, -1);
+    parametre* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    ecran->Texte1->setFocus();
+    ecran->Texte1->end(false);
+    // Ctrl+A as the window system sends it, then the new folder typed over.
+    test::Raccourci(ecran->Texte1, QKeySequence::SelectAll);
+    test::Tape(ecran->Texte1, "/nouveau");
+    EXPECT_EQ(ecran->Texte1->text(), "/nouveau");
+    test::VerifieRaccourcis(ecran->Texte1, "/ecole/eleves");
 }
 
 TEST_F(Parametre, CancelShowsTheStoredSettingsAgain) {

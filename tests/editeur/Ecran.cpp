@@ -8,6 +8,7 @@
 #include "lessons/PlanLecons.h"
 #include "pupil/Feuille3.h"
 #include "tests/editeur/EditeurOutils.h"
+#include "tests/support/Saisie.h"
 
 namespace {
 
@@ -393,6 +394,52 @@ TEST_F(Editeur, BoxesTakeWhatTheirActivityAllowsAndTheArrowsGoRound) {
     EXPECT_EQ(ecran->Texte1->text(), U("ou"));
     QTest::keyClick(ecran->Texte1, Qt::Key_Down);
     EXPECT_TRUE(ecran->Texte2[0]->hasFocus());
+}
+
+TEST_F(Editeur, WhatAnInputMethodPastesOrDropsKeepsOnlyWhatTheKeysLetIn) {
+    struct Cas {
+        int activite;
+        int boite;  // -1: the description
+        const char* avant;
+        const char* texte;
+        const char* garde;
+    };
+    const Cas cas[] = {
+        {2, 0, "", "Le C\\h(a)t/", "lechat"},
+        {2, 0, "abcdefghij", "klmnop", "abcdefghijkl"},  // twelve at most
+        {2, -1, "", "OU", "ou"},
+        {5, 0, "", "le (chat)/\\", "Le (chat)"},   // the first character of an empty box raised
+        {5, 0, "Le", " (Chat)", "Le (Chat)"},
+        {5, 0, "", "a中b", "Ab"},                    // the lesson file could not hold it
+        {6, 0, "", "chat (x)/", "chat x"},          // a word box keeps the case typed
+        {6, 1, "", "le (chat)", "Le chat"},
+        {7, 0, "", "le/(chat)", "Le/(chat)"},
+        {9, 0, "", "un (chat)", "Un (chat)"},
+    };
+    int ouverte = 0;
+    creerexercice* ecran = nullptr;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.activite) + " " + std::to_string(c.boite) + " " + c.texte);
+        if (c.activite != ouverte) {
+            if (ecran) Clique(ecran->Commande3[5]);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ecran = OuvreLecon(c.activite, 1);
+            ouverte = c.activite;
+        }
+        ASSERT_NE(ecran, nullptr);
+        QLineEdit* boite = c.boite < 0 ? ecran->Texte1 : ecran->Texte2[static_cast<std::size_t>(c.boite)];
+        test::VerifieVoies(boite, U(c.avant), U(c.texte), U(c.garde));
+    }
+}
+
+TEST_F(Editeur, EditingKeysWorkInEveryBox) {
+    creerexercice* ecran = Ouvre(5);
+    ASSERT_NE(ecran, nullptr);
+    test::VerifieRaccourcis(ecran->Liste1->Champ(), "12");
+    Choisit(*ecran, "1");
+    test::VerifieRaccourcis(ecran->Texte1, "ou");
+    test::VerifieRaccourcis(ecran->Texte2[0], U("Le (chat) dort."));
+    test::VerifieRaccourcis(ecran->Texte2[9], U("Une (poule)."));
 }
 
 TEST_F(Editeur, ThePreviewShowsTheWordBeingTyped) {

@@ -22,6 +22,7 @@
 #include "data/FichierEleve.h"
 #include "lessons/PlanLecons.h"
 #include "pupil/Feuille1.h"
+#include "tests/support/Saisie.h"
 #include "tests/support/Support.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Echelle.h"
@@ -182,9 +183,13 @@ TEST_F(Inscription, BoxesKeepOnlyWhatTheyAdmit) {
 TEST_F(Inscription, PastedTextKeepsOnlyWhatTheKeysLetIn) {
     QApplication::clipboard()->setText(U("../é_x 1"));
     QLineEdit* nom = Boite("élève(2)");
+    // The paste keys paste, through the same filter as the keys.
     QTest::keyClick(nom, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nom->text(), U("ÉX 1"));
+    nom->clear();
     QTest::keyClick(nom, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(nom->text(), "");
+    EXPECT_EQ(nom->text(), U("ÉX 1"));
+    nom->clear();
     nom->paste();  // as the mouse's middle button does
     EXPECT_EQ(nom->text(), U("ÉX 1"));
     QLineEdit* groupe = Boite("élève(0)");
@@ -194,6 +199,41 @@ TEST_F(Inscription, PastedTextKeepsOnlyWhatTheKeysLetIn) {
     // Tab still moves on.
     QTest::keyClick(groupe, Qt::Key_Tab);
     EXPECT_TRUE(Boite("élève(1)")->hasFocus());
+}
+
+TEST_F(Inscription, WhatAnInputMethodPastesOrDropsKeepsOnlyWhatTheKeysLetIn) {
+    struct Cas {
+        const char* boite;
+        const char* avant;
+        const char* texte;
+        const char* garde;
+    };
+    const Cas cas[] = {
+        {"élève(0)", "", "a7-x3", "73"},
+        {"élève(1)", "", " jé/..;x", "JÉX"},
+        {"élève(1)", "L", " éa", "L ÉA"},  // a blank once the box holds something
+        {"élève(2)", "", "o'neil-2 jr", "O'NEIL-2 JR"},
+        {"élève(2)", "", "ë_ç", "Ç"},
+        {"élève(2)", "ABCDEFGHIJKLMNOPQRSTUVW", "xyz", "ABCDEFGHIJKLMNOPQRSTUVWX"},  // 24 at most
+        {"Texte1(0)", "", "1a3", "13"},
+        {"Texte1(1)", "", "b45c6", "45"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.boite) + " " + c.texte);
+        // The start lesson takes text only beside an activity list.
+        if (std::string(c.boite) == "Texte1(1)") Boite("Texte1(0)")->setText("3");
+        test::VerifieVoies(Boite(c.boite), U(c.avant), U(c.texte), U(c.garde));
+    }
+}
+
+TEST_F(Inscription, EditingKeysWorkInEveryBox) {
+    Boite("Texte1(0)")->setText("3");
+    const std::pair<const char*, const char*> exemples[] = {
+        {"élève(0)", "12"}, {"élève(1)", "LÉA"}, {"élève(2)", "LE GALL"}, {"Texte1(0)", "13"}, {"Texte1(1)", "45"}};
+    for (const auto& [boite, exemple] : exemples) {
+        SCOPED_TRACE(boite);
+        test::VerifieRaccourcis(Boite(boite), U(exemple));
+    }
 }
 
 TEST_F(Inscription, ShortBoxesGiveTheirHintAndKeepTheFocus) {

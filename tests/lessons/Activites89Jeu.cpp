@@ -9,6 +9,7 @@
 #include "lessons/ReglesActivites89.h"
 #include "lessons/ReglesFeuille4.h"
 #include "tests/lessons/Feuille4Outils.h"
+#include "tests/support/Saisie.h"
 #include "ui/Echelle.h"
 
 namespace {
@@ -180,6 +181,75 @@ TEST_F(Activites89, TypingRules) {
         Agit(*ecran, c.zone, action);
         EXPECT_EQ(LitTexte(zone), U8(c.apres));
         EXPECT_EQ(ecran->ZoneActive, c.zone);
+    }
+}
+
+TEST_F(Activites89, WhatAnInputMethodPastesOrDropsFollowsTheTypingRules) {
+    struct Cas {
+        int activite;
+        int zone;
+        const char* avant;
+        const char* texte;
+        const char* apres;
+    };
+    // Activity 8: box 1 holds "chat" (5 characters at most).
+    // Activity 9: box 1 "poupée" (8), box 2 "anticonstitution" (16 at most).
+    const Cas cas[] = {
+        {8, 1, "", " ch at", "ch at"},  // no blank first, one after
+        {8, 1, "c", "h a t", "ch at"},  // never a second blank
+        {8, 1, "", "chatsxy", "chats"},
+        {8, 1, "ch", "ât", "chât"},
+        {9, 1, "p", "oupéexyz", "poupéexy"},
+        {9, 1, "p", " ou pé", "p oupé"},
+        {9, 2, "a", "nticonstitutionxy", "anticonstitution"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.activite) + " " + c.avant + " " + c.texte);
+        test::RemetProgrammeAZero();
+        PrepareFenetre();
+        if (c.activite == 8)
+            LeconActivite8({"Le chat"}, {"Un bateau"});
+        else
+            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
+        Feuille4* ecran = Charge();
+        ASSERT_NE(ecran, nullptr);
+        test::VerifieVoies(ecran->Text1[c.zone], U8(c.avant), U8(c.texte), U8(c.apres));
+    }
+}
+
+TEST_F(Activites89, AHintGoesAndABusyPlayerTakesNothingHoweverTheLettersComeIn) {
+    for (int activite : {8, 9}) {
+        SCOPED_TRACE(activite);
+        test::RemetProgrammeAZero();
+        PrepareFenetre();
+        if (activite == 8)
+            LeconActivite8({"Le chat"}, {"Un bateau"});
+        else
+            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
+        Feuille4* ecran = Charge();
+        ASSERT_NE(ecran, nullptr);
+        QLineEdit* zone = ecran->Text1[1];
+        auto montreIndice = [&] {
+            ecran->Label2[0]->setText("indice");
+            ecran->Picture1[0]->show();
+        };
+        auto indiceMontre = [&] {
+            return activite == 8 ? !ecran->Label2[0]->text().isEmpty() : ecran->Picture1[0]->isVisible();
+        };
+        for (test::Voie voie : test::Voies()) {
+            SCOPED_TRACE(test::NomVoie(voie));
+            zone->setText("c");
+            montreIndice();
+            test::Arrive(zone, voie, " ");
+            EXPECT_TRUE(indiceMontre()) << "a blank leaves the hint";
+            test::Arrive(zone, voie, "h");
+            EXPECT_FALSE(indiceMontre());
+            ecran->Occupe = -1;
+            test::Arrive(zone, voie, "a");
+            ecran->Occupe = 0;
+            EXPECT_EQ(zone->text(), "c h");
+        }
+        test::VerifieRaccourcis(zone, "chat");
     }
 }
 

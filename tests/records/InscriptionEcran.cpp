@@ -2,11 +2,13 @@
 // items, typing in its boxes, with the files of the pupils' folder checked
 // after each step.
 
+#include <QClipboard>
 #include <QPointer>
 
 #include "app/MessagesCommuns.h"
 #include "data/GroupesEleves.h"
 #include "tests/records/Inscription.h"
+#include "tests/support/Saisie.h"
 #include "ui/Texte.h"
 
 namespace {
@@ -278,6 +280,63 @@ TEST_F(Inscription, TheBoxesCheckAndMoveAsTheyShould) {
     EXPECT_TRUE(ui::MessagesTest::Montres().empty());
     ui::Horloge::Avance(1);
     EXPECT_EQ(Focus(), Boite(0));
+}
+
+TEST_F(Inscription, WhatAnInputMethodPastesOrDropsKeepsOnlyWhatTheKeysLetIn) {
+    struct Cas {
+        int boite;
+        const char* avant;
+        const char* texte;
+        const char* garde;
+    };
+    Ouvre(kInscrire);
+    test::VerifieVoies(Boite(0), "", "a", "");  // no "Groupe 0a" later
+    test::VerifieVoies(Boite(0), "", "0a78", "07");
+    ChoisitGroupe("7");
+    const Cas cas[] = {
+        {1, "", "jé/..;x", "JÉX"},
+        {1, "", " o'neil-2 jr", "O'NEIL-2 JR"},  // no blank in an empty box, one after
+        {2, "", "çàùâêîôûèë!", "ÇÀÙÂÊÎÔÛÈ"},
+        {2, "ABCDEFGHIJKLMNOPQRSTUVW", "xyz", "ABCDEFGHIJKLMNOPQRSTUVWX"},  // 24 at most
+        {3, "", "ab", ""},
+        {3, "1", "3a(5", "135"},
+        {4, "", "8x9", "89"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.boite) + " " + c.texte);
+        // The start lesson takes text only beside an activity list.
+        if (c.boite == 4) Boite(3)->setText("13");
+        test::VerifieVoies(Boite(c.boite), QString::fromUtf8(c.avant), QString::fromUtf8(c.texte),
+                           QString::fromUtf8(c.garde));
+    }
+}
+
+TEST_F(Inscription, EditingKeysWorkInEveryBoxAndTheChosenGroupCanOnlyBeRead) {
+    Ouvre(kInscrire);
+    test::VerifieRaccourcis(Boite(0), "12");
+    Boite(0)->clear();
+    ChoisitGroupe("7");
+    Boite(3)->setText("13");
+    const std::pair<int, const char*> exemples[] = {{1, "LÉA"}, {2, "LE GALL"}, {3, "13"}, {4, "45"}};
+    for (const auto& [boite, exemple] : exemples) {
+        SCOPED_TRACE(boite);
+        test::VerifieRaccourcis(Boite(boite), QString::fromUtf8(exemple));
+    }
+
+    // The group chosen is there to be read: selected and copied, nothing more.
+    QLineEdit* groupe = Boite(0);
+    ASSERT_FALSE(Controle<QPushButton>("Commande1")->isEnabled());
+    const QString choisi = groupe->text();
+    test::Raccourci(groupe, QKeySequence::SelectAll);
+    EXPECT_EQ(groupe->selectedText(), choisi);
+    QApplication::clipboard()->setText("5");
+    test::Raccourci(groupe, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), choisi);
+    for (QKeySequence::StandardKey raccourci : {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo}) {
+        test::Raccourci(groupe, raccourci);
+        EXPECT_EQ(groupe->text(), choisi) << QKeySequence(raccourci).toString().toStdString();
+    }
+    test::VerifieVoies(groupe, choisi, "5", choisi);
 }
 
 TEST_F(Inscription, AFullGroupIsRefused) {
