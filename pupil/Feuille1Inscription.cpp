@@ -189,25 +189,23 @@ void Feuille1::Form_Unload() {
 // --- Card boxes
 
 bool Feuille1::FiltreInscription(QObject* objet, QEvent* evenement) {
-    for (int i = 0; i < 3; ++i) {
-        if (objet != eleve[i]) continue;
-        if (evenement->type() == QEvent::FocusIn) eleve_GotFocus(i);
-        if (evenement->type() == QEvent::KeyPress) return eleve_Touche(i, *static_cast<QKeyEvent*>(evenement));
+    const QEvent::Type type = evenement->type();
+    if (const int i = ui::IndiceDans(eleve, objet); i >= 0) {
+        if (type == QEvent::FocusIn) eleve_GotFocus(i);
+        if (type == QEvent::KeyPress) return eleve_Touche(i, *static_cast<QKeyEvent*>(evenement));
     }
-    for (int i = 0; i < 2; ++i) {
-        if (objet == Commande5[i]) {
-            if (evenement->type() == QEvent::FocusIn) Commande5_GotFocus(i);
-            if (evenement->type() == QEvent::KeyPress) {
-                const QString lettre = static_cast<QKeyEvent*>(evenement)->text().toUpper();
-                if (lettre != "O" && lettre != "N") return false;
-                Commande5_KeyPress(i, lettre);
-                return true;
-            }
+    if (const int i = ui::IndiceDans(Commande5, objet); i >= 0) {
+        if (type == QEvent::FocusIn) Commande5_GotFocus(i);
+        if (type == QEvent::KeyPress) {
+            const QString lettre = static_cast<QKeyEvent*>(evenement)->text().toUpper();
+            if (lettre != "O" && lettre != "N") return false;
+            Commande5_KeyPress(i, lettre);
+            return true;
         }
-        if (objet == Texte1[i]) {
-            if (evenement->type() == QEvent::FocusIn) Texte1_GotFocus(i);
-            if (evenement->type() == QEvent::KeyPress) return Texte1_Touche(i, *static_cast<QKeyEvent*>(evenement));
-        }
+    }
+    if (const int i = ui::IndiceDans(Texte1, objet); i >= 0) {
+        if (type == QEvent::FocusIn) Texte1_GotFocus(i);
+        if (type == QEvent::KeyPress) return Texte1_Touche(i, *static_cast<QKeyEvent*>(evenement));
     }
     return false;
 }

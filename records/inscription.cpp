@@ -460,13 +460,11 @@ bool inscription::eventFilter(QObject* objet, QEvent* evenement) {
         Liste1_Click();
         return true;
     }
-    for (int i = 0; i <= 4; ++i) {
-        if (objet != eleve[i]) continue;
+    if (const int i = ui::IndiceDans(eleve, objet); i >= 0) {
         if (type == QEvent::FocusIn) eleve_GotFocus(i);
         if (type == QEvent::KeyPress) return eleve_Touche(i, *static_cast<QKeyEvent*>(evenement));
     }
-    for (int i = 3; i <= 4; ++i) {
-        if (objet != Option1[i] || type != QEvent::KeyPress) continue;
+    if (const int i = ui::IndiceDans(Option1, objet); i >= 0 && type == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         // Only keys that type something reach the handler; the arrows move
         // between the options, Enter chooses nothing, the space bar chooses.

@@ -19,6 +19,15 @@ namespace ui {
 template <class T>
 using TableauControles = std::vector<T*>;
 
+// The index of objet in a control array, or -1: an event filter may hear
+// from a control while its screen is still making the array.
+template <class T>
+int IndiceDans(const TableauControles<T>& tableau, const QObject* objet) {
+    for (std::size_t i = 0; i < tableau.size(); ++i)
+        if (tableau[i] && tableau[i] == objet) return static_cast<int>(i);
+    return -1;
+}
+
 // "Commande1(0)".
 QString NomIndice(const QString& nom, int indice);
 
