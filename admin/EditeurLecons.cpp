@@ -123,26 +123,6 @@ char32_t CaractereDescription(char32_t tape) {
     return CodePoint1252(static_cast<unsigned char>(Minuscule1252(static_cast<char>(octet))));
 }
 
-namespace {
-
-template <class Regle>
-std::u32string Filtre(const std::u32string& texte, Regle regle) {
-    std::u32string garde;
-    for (char32_t c : texte) {
-        const char32_t admis = regle(c);
-        if (admis >= U' ' && admis != 0x7F) garde += admis;
-    }
-    return garde;
-}
-
-}  // namespace
-
-std::u32string TexteAdmis(int activite, int index, const std::u32string& texte) {
-    return Filtre(texte, [&](char32_t c) { return CaractereItem(activite, index, false, c); });
-}
-
-std::u32string DescriptionAdmise(const std::u32string& texte) { return Filtre(texte, CaractereDescription); }
-
 std::string LigneListe(int k, int nbLecons, const std::string& etiquette) {
     std::string ligne = std::to_string(k);
     if (k <= nbLecons && !etiquette.empty()) ligne += ". " + etiquette;

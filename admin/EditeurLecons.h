@@ -41,10 +41,6 @@ std::string Consignes(int activite, const std::string& finLigne);
 char32_t CaractereItem(int activite, int index, bool boiteVide, char32_t tape);
 // The same for the description box: lower case, Enter refused.
 char32_t CaractereDescription(char32_t tape);
-// A text that reached a box otherwise than key by key (pasted): what the
-// keys would have let in, each character typed into a box that is not empty.
-std::u32string TexteAdmis(int activite, int index, const std::u32string& texte);
-std::u32string DescriptionAdmise(const std::u32string& texte);
 
 // The chooser's line of lesson k: its number, then ". " and its label when
 // the lesson is in the file and has one.

@@ -70,16 +70,6 @@ char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape) {
     return AdmisDansNom(capitale) ? capitale : 0;
 }
 
-QString TexteAdmis(Saisie boite, const QString& tape) {
-    QString garde;
-    for (char32_t c : tape.toUcs4()) {
-        if (garde.size() >= LongueurMax(boite)) break;
-        const char32_t admis = CaractereAdmis(boite, garde.isEmpty(), c);
-        if (admis != 0 && admis != kRetourArriere) garde += QChar(static_cast<char16_t>(admis));
-    }
-    return garde;
-}
-
 int NumeroGroupeTape(const std::string& texteGroupe) {
     const std::string groupe = SansBlancs(texteGroupe);
     if (groupe.empty() || groupe.size() > 2) return -1;

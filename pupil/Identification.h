@@ -21,10 +21,6 @@ int LongueurMax(Saisie boite);
 // when the key is refused. Backspace passes; Enter is swallowed (0).
 char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape);
 
-// What an empty box holds after the text is typed into it key by key (also
-// what a pasted text is reduced to).
-QString TexteAdmis(Saisie boite, const QString& tape);
-
 // The value of the digits at the start of a text, blanks before them
 // skipped: 0 when there are none.
 int Valeur(const std::string& texte);

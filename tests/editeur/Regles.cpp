@@ -38,10 +38,6 @@ TEST(SaisieEditeur, TypedCharactersFollowTheRulesOfTheActivity) {
     }
     EXPECT_EQ(CaractereDescription(U'O'), U'o');
     EXPECT_EQ(CaractereDescription(U'\r'), 0u);
-    // What is pasted keeps only what the keys let in, in a box already begun.
-    EXPECT_EQ(TexteAdmis(2, 0, U"Le Chat\\/"), U"lechat");
-    EXPECT_EQ(TexteAdmis(5, 0, U"le (chat)\n/"), U"le (chat)");
-    EXPECT_EQ(DescriptionAdmise(U"OU\r"), U"ou");
 }
 
 TEST(SaisieEditeur, BoxesOfEachActivity) {

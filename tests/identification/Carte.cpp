@@ -15,6 +15,17 @@ using Identification::Saisie;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// What an empty box holds once the text is typed into it key by key.
+QString TapeDansBoiteVide(Saisie boite, const QString& tape) {
+    QString garde;
+    for (char32_t c : tape.toUcs4()) {
+        if (garde.size() >= Identification::LongueurMax(boite)) break;
+        const char32_t admis = Identification::CaractereAdmis(boite, garde.isEmpty(), c);
+        if (admis != 0 && admis != U'\b') garde += QChar(static_cast<char16_t>(admis));
+    }
+    return garde;
+}
+
 TEST(SaisieCarte, EachBoxKeepsOnlyWhatItAdmits) {
     struct Cas {
         Saisie boite;
@@ -45,7 +56,7 @@ TEST(SaisieCarte, EachBoxKeepsOnlyWhatItAdmits) {
         {Saisie::LeconDepart, "100", "10"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(Identification::TexteAdmis(c.boite, U(c.tape)), U(c.garde)) << c.tape;
+        EXPECT_EQ(TapeDansBoiteVide(c.boite, U(c.tape)), U(c.garde)) << c.tape;
 }
 
 TEST(SaisieCarte, BackspacePassesAndEnterIsSwallowed) {
