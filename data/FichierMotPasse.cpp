@@ -1,6 +1,6 @@
 #include "data/FichierMotPasse.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
@@ -42,17 +42,20 @@ void LitMotsDePasse() {
     e.AccesMenus = std::string(kLongueurAcces, '0');
     e.MotPasseEnseignant.clear();
     e.MotPasseGestionnaire.clear();
-    const std::string chemin = CheminExistantSansCasse(e.CheminMotPasse);
-    std::ifstream fichier;
-    if (PeutOuvrir(chemin)) fichier.open(CheminSysteme(chemin), std::ios::binary);
+    std::string contenu;
+    const Lecture lecture =
+        LitFichierBorne(CheminExistantSansCasse(e.CheminMotPasse), kTailleMaxPetitFichier, contenu);
+    // A file that is there but cannot be read whole reads as an empty, damaged one.
+    std::istringstream fichier(contenu);
     LecteurLignes lignes(fichier);
-    if (!fichier.is_open() || !LitLignes(lignes)) e.CodeEtat = 1;
+    if (lecture == Lecture::Absente || !LitLignes(lignes)) e.CodeEtat = 1;
 }
 
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,
                       const std::string& gestionnaire) {
     const std::string fin = "\r\n";
-    return RemplaceFichier(CheminExistantSansCasse(chemin), acces + fin + enseignant + fin + gestionnaire + fin);
+    return RemplaceFichierVerrouille(CheminExistantSansCasse(chemin),
+                                     acces + fin + enseignant + fin + gestionnaire + fin);
 }
 
 }  // namespace ModuleCommun
