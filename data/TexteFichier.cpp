@@ -117,6 +117,11 @@ public:
     Descripteur& operator=(const Descripteur&) = delete;
     int get() const { return descripteur_; }
     bool Ouvert() const { return descripteur_ >= 0; }
+    // Takes another descriptor in place of a closed one.
+    void Remplace(int descripteur) {
+        Ferme();
+        descripteur_ = descripteur;
+    }
     // Hands the descriptor over: it is no longer closed here.
     int Relache() {
         const int descripteur = descripteur_;
@@ -364,10 +369,14 @@ std::string CheminVerrou(const std::string& chemin) {
 }
 
 Verrou::Verrou(const std::string& chemin) {
-    // Never through a link, never waiting on a FIFO planted there; read
-    // access is enough for the lock, and any user may hold one.
-    Descripteur fichier(::open(CheminSysteme(CheminVerrou(chemin)).c_str(),
-                               O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666));
+    // Never through a link, never waiting on a FIFO planted there. Open for
+    // writing where it may be (a network file system locks only such
+    // files), else for reading, so that a lock file another user made serves.
+    const std::string verrou = CheminSysteme(CheminVerrou(chemin)).string();
+    const int options = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    Descripteur fichier(::open(verrou.c_str(), O_RDWR | options, 0666));
+    if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
+        fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options, 0666));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
     int retour = 0;
