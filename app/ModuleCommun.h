@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/TexteFichier.h"
+
 namespace ModuleCommun {
 
 void InitialiseSession();
@@ -36,6 +38,12 @@ std::string TexteTotal();
 
 // Writes the pupil file at chemin (with its Retry/Cancel box on failure).
 void EcritFichierEleve(const std::string& chemin);
+// Writes a new pupil's file at chemin only where no entry of that name
+// exists at that moment, with the same box on failure: Creee (CodeEtat 0),
+// NomPris when a file of that name is there, also one that another
+// computer made meanwhile (nothing written, no box), Echec when the user
+// gave up (CodeEtat 1).
+Creation EcritNouveauFichierEleve(const std::string& chemin);
 
 }  // namespace ModuleCommun
 

@@ -103,6 +103,7 @@ bool depart::Form_Load() {
     ui::MontreMaximise(this);
 
     e.CheminMotPasse = e.DossierDonnees + "motpasse";
+    SupprimeTemporairesDonnees(e.DossierDonnees);
     for (const char* nom : kFichiersVerifies) {
         const std::string chemin = CheminSansCasse(e.DossierDonnees, nom);
         if (!PeutOuvrir(chemin)) {
@@ -158,7 +159,6 @@ void depart::SecondTop() {
     }
     Dessin1->DefinitPicture({});
     Dessin1->Cls();
-    if (e.DossierEleves.back() != '/') e.DossierEleves += '/';
     if (e.DossierEleves.compare(0, 2, "A:") == 0 || e.DossierEleves.compare(0, 2, "B:") == 0)
         e.DossierEleves = e.DossierEleves.substr(0, 2) + "/";
     MDI1::Instance().Montre();

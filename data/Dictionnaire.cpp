@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "commun/EtatCommun.h"
 #include "data/Chargement.h"
 #include "data/FichiersDonnees.h"
+#include "data/TexteFichier.h"
 
 namespace Dictionnaire {
 
@@ -263,14 +261,9 @@ struct TablesLues {
     int nbCles = 0;
 };
 
+// The file whole when it holds fewer than tailleMax bytes.
 bool LitOctets(const std::string& chemin, std::size_t tailleMax, std::string& octets) {
-    if (!PeutOuvrir(chemin)) return false;
-    std::error_code erreur;
-    const auto taille = std::filesystem::file_size(CheminSysteme(chemin), erreur);
-    if (erreur || taille >= tailleMax) return false;
-    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
-    octets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
-    return !fichier.bad() && octets.size() == taille;
+    return LitFichierBorne(chemin, tailleMax - 1, octets) == Lecture::Lue;
 }
 
 bool LitCles(const std::string& ligne, TablesLues& tables) {
@@ -310,7 +303,7 @@ bool ChargeDictionnaires(std::string& cheminEnDefaut) {
     EtatCommun& e = Etat();
     const std::string cheminMots = CheminSansCasse(e.DossierDonnees, "mots.dic");
     std::string mots;
-    if (!LitOctets(cheminMots, std::string::npos, mots)) {
+    if (!LitOctets(cheminMots, kTailleMaxGrandFichier, mots)) {
         cheminEnDefaut = cheminMots;
         return false;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "commun/EtatCommun.h"
@@ -261,21 +261,30 @@ bool SupprimeFichiersMotif(const fs::path& groupe, const std::string& motif) {
     return reussi;
 }
 
-// ---- Group folders
+// ---- Writing, step by step
 
-// A pupil file's write stopped before its rename leaves its temporary file;
-// the program runs alone, so any such file found is stale. Only the
-// program's own go: regular files named as a pupil file's temporary.
-void SupprimeTemporairesPerimes(const fs::path& dossier) {
-    const auto temporaireEleve = [](const std::string& nom) {
-        std::string nomFinal;
-        return NomTemporaire(nom, nomFinal) && NomFichierEleveValide(nomFinal);
-    };
-    std::vector<fs::path> perimes;
-    Entrees(dossier, temporaireEleve, perimes);
-    std::error_code erreur;
-    for (const auto& chemin : perimes)
-        if (EstFichierOrdinaire(chemin)) fs::remove(chemin, erreur);
+enum class Preparation { Ecrire, Rien, Echec };
+
+// Steps 1 to 6 of a write: the shared fields as the file will hold them.
+Preparation PrepareEcriture(const std::string& chemin) {
+    EtatCommun& e = Etat();
+    if (!e.ListeReprise.empty() && e.NumeroLecon > 0) {
+        // While a retake list exists the lesson in progress is neither kept nor recorded.
+        e.RangItem = 0;
+        e.Note = 100;
+        e.HistoriqueItems.clear();
+        e.DessinsFiche = 0;
+    }
+    if (chemin.empty()) return Preparation::Rien;
+    if (CheminDisquette(chemin) && !CreeDossierDisquette(chemin)) return Preparation::Echec;
+    if (e.PrenomEleve.empty() || e.NomEleve.empty()) return Preparation::Rien;
+    if (e.ActivitesChoisies == "0" && e.Conservation == 0) e.ListeLecons.clear();
+    if (e.DessinsFiche >= 9 && e.NumeroLecon > 0 && e.Activite > 0) {
+        if (!PeutEnregistrerLecon()) return Preparation::Echec;
+        EnregistreLeconFinie();
+    }
+    e.CodeEtat = 0;
+    return Preparation::Ecrire;
 }
 
 }  // namespace
@@ -310,10 +319,12 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
     const fs::path dossier = CheminSysteme(dossierGroupe.substr(0, dossierGroupe.size() - 1));
     std::error_code erreur;
     if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
-    const fs::file_status etat = fs::symlink_status(dossier, erreur);
-    if (!fs::exists(etat)) return fs::create_directory(dossier, erreur);
-    if (fs::is_directory(etat)) SupprimeTemporairesPerimes(dossier);
-    return fs::is_directory(dossier, erreur);
+    // Another computer may make the folder at the same moment: what counts is that it is there.
+    if (!fs::exists(fs::symlink_status(dossier, erreur))) fs::create_directory(dossier, erreur);
+    // A link would lead the pupils' files out of the pupils' folder.
+    if (!fs::is_directory(fs::symlink_status(dossier, erreur))) return false;
+    SupprimeTemporairesPerimes(dossierGroupe, NomFichierEleveValide);
+    return true;
 }
 
 int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
@@ -330,11 +341,12 @@ int CompteFichiersEleves(const std::string& dossierGroupe, int limite) {
 
 void LitFichierEleve(const std::string& chemin, int nomsSeulement) {
     EtatCommun& e = Etat();
-    e.CodeEtat = 1;
-    if (!PeutOuvrir(chemin)) return;
-    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
-    if (!fichier) return;
-    e.CodeEtat = 2;
+    std::string contenu;
+    const Lecture lecture = LitFichierBorne(chemin, kTailleMaxPetitFichier, contenu);
+    // No regular file there is no pupil; one far too long is a damaged file.
+    e.CodeEtat = lecture == Lecture::Absente || lecture == Lecture::Illisible ? 1 : 2;
+    if (lecture != Lecture::Lue) return;
+    std::istringstream fichier(contenu);
     LecteurLignes lecteur(fichier);
     if (!LitNom(lecteur, e.PrenomEleve) || !LitNom(lecteur, e.NomEleve)) return;
     if (!nomsSeulement && !LitProgression(lecteur)) return;
@@ -348,24 +360,21 @@ bool CheminDisquette(const std::string& chemin) {
 }
 
 bool EcritFichierEleveSansMessage(const std::string& chemin) {
-    EtatCommun& e = Etat();
-    if (!e.ListeReprise.empty() && e.NumeroLecon > 0) {
-        // While a retake list exists the lesson in progress is neither kept nor recorded.
-        e.RangItem = 0;
-        e.Note = 100;
-        e.HistoriqueItems.clear();
-        e.DessinsFiche = 0;
+    switch (PrepareEcriture(chemin)) {
+        case Preparation::Rien: return true;
+        case Preparation::Echec: return false;
+        case Preparation::Ecrire: break;
     }
-    if (chemin.empty()) return true;
-    if (CheminDisquette(chemin) && !CreeDossierDisquette(chemin)) return false;
-    if (e.PrenomEleve.empty() || e.NomEleve.empty()) return true;
-    if (e.ActivitesChoisies == "0" && e.Conservation == 0) e.ListeLecons.clear();
-    if (e.DessinsFiche >= 9 && e.NumeroLecon > 0 && e.Activite > 0) {
-        if (!PeutEnregistrerLecon()) return false;
-        EnregistreLeconFinie();
+    return RemplaceFichier(chemin, ContenuFichierEleve(), LienDossier::Refuse);
+}
+
+Creation EcritNouveauFichierEleveSansMessage(const std::string& chemin) {
+    switch (PrepareEcriture(chemin)) {
+        case Preparation::Rien: return Creation::Creee;
+        case Preparation::Echec: return Creation::Echec;
+        case Preparation::Ecrire: break;
     }
-    e.CodeEtat = 0;
-    return RemplaceFichier(chemin, ContenuFichierEleve());
+    return CreeFichierExclusif(chemin, ContenuFichierEleve(), LienDossier::Refuse);
 }
 
 void SupprimeFichier(const std::string& chemin) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "data/TexteFichier.h"
+
 namespace ModuleCommun {
 
 // The folder of a group: DossierEleves & "quobe#" & the number on two digits & "/".
@@ -14,7 +16,9 @@ void NomFichierEleve();
 bool NomFichierEleveValide(const std::string& nom);
 // Creates the group folder when it is missing (in an existing pupils' folder:
 // one level only) and removes the temporary files that pupil-file writes
-// stopped before their rename left in it; false when there is no folder to use.
+// stopped before their rename left in it, once too old to belong to a write
+// in course on another computer; false when there is no folder to use (a
+// group folder that is a link is none).
 bool PrepareDossierGroupe(const std::string& dossierGroupe);
 // The pupil files of a group folder (names that NomFichierEleve can make);
 // counting stops at `limite`. A folder that cannot be listed counts 0.
@@ -25,8 +29,13 @@ int CompteFichiersEleves(const std::string& dossierGroupe, int limite);
 void LitFichierEleve(const std::string& chemin, int nomsSeulement);
 // Writes the current pupil's file whole, after recording a finished lesson
 // not recorded yet; false when the file could not be written (nothing is
-// left half written). The box that offers Retry is the caller's.
+// left half written). Never through a group folder that is a link. The box
+// that offers Retry is the caller's.
 bool EcritFichierEleveSansMessage(const std::string& chemin);
+// The same for a new pupil: his file is created only where no entry of
+// that name exists at that moment. A file that another computer created
+// meanwhile is left as it is (NomPris).
+Creation EcritNouveauFichierEleveSansMessage(const std::string& chemin);
 // Whether the path lies on a floppy disk ("A:" or "B:", any letter case).
 bool CheminDisquette(const std::string& chemin);
 // Deletes the pupil file, or every pupil file that the last part matches

@@ -1,7 +1,6 @@
 #include "data/FichierLecons.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "commun/EtatCommun.h"
@@ -22,14 +21,11 @@ std::string CheminLecons(int activite) {
 
 // R bytes from the 1-based position; bytes past the end of the file read as
 // blanks, NULs as blanks. False when nothing at all lies at that position.
-bool LitEnregistrement(std::ifstream& fichier, long position, int longueur, std::string& enregistrement) {
+bool LitEnregistrement(FichierOrdinaire& fichier, long position, int longueur, std::string& enregistrement) {
     enregistrement.assign(static_cast<std::size_t>(longueur), ' ');
-    fichier.clear();
-    // Records follow each other: no seek (which drops the read buffer) when already there.
-    if (fichier.tellg() != std::streampos(position - 1)) fichier.seekg(position - 1);
-    fichier.read(enregistrement.data(), longueur);
-    const std::streamsize lus = fichier.gcount();
-    std::fill(enregistrement.begin() + lus, enregistrement.end(), ' ');
+    const std::size_t lus = fichier.LitA(static_cast<std::uint64_t>(position - 1), enregistrement.data(),
+                                         enregistrement.size());
+    std::fill(enregistrement.begin() + static_cast<std::ptrdiff_t>(lus), enregistrement.end(), ' ');
     std::replace(enregistrement.begin(), enregistrement.end(), '\0', ' ');
     return lus > 0;
 }
@@ -40,7 +36,7 @@ std::string Etiquette(const std::string& enregistrement) {
     return description;
 }
 
-void LitIndex(std::ifstream& fichier, int longueur, int& nombreLecons) {
+void LitIndex(FichierOrdinaire& fichier, int longueur, int& nombreLecons) {
     EtatCommun& e = Etat();
     nombreLecons = kLeconsMax;
     std::string enregistrement;
@@ -70,11 +66,10 @@ void LitLecon(int& modeEnregistrement, int& nombreLecons) {
     }
     const int longueur = LongueurEnregistrementActivite(e.Activite);
     e.NbItems = NbItemsActivite(e.Activite);
-    const std::string chemin = CheminLecons(e.Activite);
-    std::ifstream fichier;
-    // The file comes with the program: it is tested, never created.
-    if (PeutOuvrir(chemin)) fichier.open(CheminSysteme(chemin), std::ios::binary);
-    if (!fichier.is_open()) {
+    // The file comes with the program: it is tested, never created. One far
+    // longer than 99 records is no lesson file.
+    FichierOrdinaire fichier(CheminLecons(e.Activite));
+    if (!fichier.Ouvert() || fichier.Taille() > kTailleMaxGrandFichier) {
         e.CodeEtat = 1;
         return;
     }
@@ -95,15 +90,11 @@ bool EcritLecon(int activite, int numeroLecon, const std::string& enregistrement
     const auto longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
     if (enregistrement.size() != longueur) return false;
     const std::string chemin = CheminLecons(activite);
-    if (!PeutOuvrir(chemin)) return false;
+    // Held from the read to the rename: a record that another editor
+    // writes meanwhile is not lost.
+    const Verrou verrou(chemin);
     std::string contenu;
-    {
-        std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
-        std::ostringstream lu;
-        lu << fichier.rdbuf();
-        if (fichier.bad()) return false;
-        contenu = lu.str();
-    }
+    if (!verrou.Tenu() || LitFichierBorne(chemin, kTailleMaxGrandFichier, contenu) != Lecture::Lue) return false;
     const std::size_t debut = static_cast<std::size_t>(numeroLecon - 1) * longueur;
     // Blanks end the list of lessons as NULs do, and read back the same.
     if (contenu.size() < debut + longueur) contenu.resize(debut + longueur, ' ');
@@ -114,9 +105,11 @@ bool EcritLecon(int activite, int numeroLecon, const std::string& enregistrement
 void LitSequence() {
     EtatCommun& e = Etat();
     e.LigneSequence.clear();
-    const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
-    if (!PeutOuvrir(chemin)) return;
-    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
+    std::string contenu;
+    if (LitFichierBorne(CheminSansCasse(e.DossierDonnees, "sequence.qob"), kTailleMaxPetitFichier, contenu) !=
+        Lecture::Lue)
+        return;
+    std::istringstream fichier(contenu);
     LecteurLignes lecteur(fichier);
     std::string ligne;
     if (lecteur.Ligne(ligne)) e.LigneSequence = ligne;
@@ -126,7 +119,7 @@ void EcritSequence(const std::string& ligne) {
     EtatCommun& e = Etat();
     // Replaces the existing file whatever the letter case of its name.
     const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
-    e.CodeEtat = RemplaceFichier(chemin, ligne + "\r\n") ? 0 : 1;
+    e.CodeEtat = RemplaceFichierVerrouille(chemin, ligne + "\r\n") ? 0 : 1;
 }
 
 }  // namespace ModuleCommun

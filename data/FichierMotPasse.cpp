@@ -1,7 +1,6 @@
 #include "data/FichierMotPasse.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
@@ -32,14 +31,6 @@ bool LitLignes(LecteurLignes& lignes) {
     return complet;
 }
 
-// Whether nothing of that name is in its folder (a folder that cannot be
-// looked into may hold it).
-bool Absent(const std::string& chemin) {
-    std::error_code erreur;
-    const auto etat = std::filesystem::symlink_status(CheminSysteme(chemin), erreur);
-    return etat.type() == std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
 void LitMotsDePasse() {
@@ -48,21 +39,26 @@ void LitMotsDePasse() {
     e.AccesMenus = std::string(kLongueurAcces, '0');
     e.MotPasseEnseignant.clear();
     e.MotPasseGestionnaire.clear();
-    const std::string chemin = CheminExistantSansCasse(e.CheminMotPasse);
-    std::ifstream fichier;
-    if (PeutOuvrir(chemin)) fichier.open(CheminSysteme(chemin), std::ios::binary);
+    std::string contenu;
+    const Lecture lecture =
+        LitFichierBorne(CheminExistantSansCasse(e.CheminMotPasse), kTailleMaxPetitFichier, contenu);
+    // Only a missing file leaves every menu open.
+    if (lecture == Lecture::Absente) {
+        e.CodeEtat = 1;
+        return;
+    }
+    // One that is there but cannot be read whole has lost its passwords, as
+    // a file cut short has.
+    std::istringstream fichier(contenu);
     LecteurLignes lignes(fichier);
-    if (!fichier.is_open() || !LitLignes(lignes)) e.CodeEtat = 1;
-    // Only a missing file leaves every menu open: one that is there but
-    // cannot be read has lost its passwords, as a file cut short has.
-    if (!fichier.is_open() && !Absent(chemin))
-        e.MotPasseEnseignant = e.MotPasseGestionnaire = kMotPasseIllisible;
+    if (lecture != Lecture::Lue || !LitLignes(lignes)) e.CodeEtat = 1;
 }
 
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,
                       const std::string& gestionnaire) {
     const std::string fin = "\r\n";
-    return RemplaceFichier(CheminExistantSansCasse(chemin), acces + fin + enseignant + fin + gestionnaire + fin);
+    return RemplaceFichierVerrouille(CheminExistantSansCasse(chemin),
+                                     acces + fin + enseignant + fin + gestionnaire + fin);
 }
 
 }  // namespace ModuleCommun

@@ -18,8 +18,9 @@ namespace ModuleCommun {
 // password too: only an empty line means no password.
 void LitMotsDePasse();
 
-// Replaces the file at chemin with the access string and the two hashes;
-// false when it cannot be written (the old file then stays as it was).
+// Replaces the file at chemin with the access string and the two hashes,
+// holding its lock; false when it cannot be written (the old file then
+// stays as it was).
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,
                       const std::string& gestionnaire);
 

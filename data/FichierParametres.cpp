@@ -1,6 +1,6 @@
 #include "data/FichierParametres.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
@@ -34,9 +34,18 @@ bool LitReserves(LecteurLignes& valeurs) {
            LitNombre(valeurs, nombre) && LitNombre(valeurs, nombre);
 }
 
+// The pupils' folder ends with "/": the group folders are made inside it,
+// never beside it under a longer name.
+bool LitDossierEleves(LecteurLignes& valeurs) {
+    std::string& dossier = Etat().DossierEleves;
+    if (!valeurs.Ligne(dossier)) return false;
+    if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+    return true;
+}
+
 bool LitValeurs(LecteurLignes& valeurs) {
     EtatCommun& e = Etat();
-    return valeurs.Ligne(e.DossierEleves) && LitNombre(valeurs, e.MenuLecons) &&
+    return LitDossierEleves(valeurs) && LitNombre(valeurs, e.MenuLecons) &&
            LitNombre(valeurs, e.SansInscription) && LitNombre(valeurs, e.Conservation) &&
            LitNombre(valeurs, e.Critere) && LitNombre(valeurs, e.Reprise) && LitNombre(valeurs, e.Graphie) &&
            LitReserves(valeurs);
@@ -58,17 +67,17 @@ std::string ContenuParametres() {
 void LitParametres(const std::string& chemin) {
     EtatCommun& e = Etat();
     e.CodeEtat = 0;
-    const std::string trouve = CheminExistantSansCasse(chemin);
-    std::ifstream fichier;
-    if (PeutOuvrir(trouve)) fichier.open(CheminSysteme(trouve), std::ios::binary);
+    std::string contenu;
+    const Lecture lecture = LitFichierBorne(CheminExistantSansCasse(chemin), kTailleMaxPetitFichier, contenu);
+    std::istringstream fichier(contenu);
     LecteurLignes valeurs(fichier);
     // The values read before a failure keep their new values.
-    if (!fichier.is_open() || !LitValeurs(valeurs)) e.CodeEtat = 1;
+    if (lecture != Lecture::Lue || !LitValeurs(valeurs)) e.CodeEtat = 1;
 }
 
 void EcritParametres(const std::string& chemin) {
     // Replaces the existing file whatever the letter case of its name.
-    Etat().CodeEtat = RemplaceFichier(CheminExistantSansCasse(chemin), ContenuParametres()) ? 0 : 1;
+    Etat().CodeEtat = RemplaceFichierVerrouille(CheminExistantSansCasse(chemin), ContenuParametres()) ? 0 : 1;
 }
 
 }  // namespace ModuleCommun

@@ -7,9 +7,11 @@ namespace ModuleCommun {
 
 // The six options as they stand before any settings file is read.
 void ParametresParDefaut();
-// Reads the settings at chemin into ParametresGestion; CodeEtat 0 read, 1 failed.
+// Reads the settings at chemin into ParametresGestion; CodeEtat 0 read, 1
+// failed (also for a file that is no regular file or is too long). A
+// pupils' folder stored without its final "/" gets one.
 void LitParametres(const std::string& chemin);
-// Writes ParametresGestion to chemin; CodeEtat 0 written, 1 failed.
+// Writes ParametresGestion to chemin, holding its lock; CodeEtat 0 written, 1 failed.
 void EcritParametres(const std::string& chemin);
 
 }  // namespace ModuleCommun

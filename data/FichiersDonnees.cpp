@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
+
+#include "data/TexteFichier.h"
 
 namespace {
 std::string Minuscules(std::string texte) {
@@ -76,9 +78,16 @@ bool CorrespondMotif(const std::string& nom, const std::string& motif) {
     return FinitPar(motif, ".*") && CorrespondEtoiles(nom, motif.substr(0, motif.size() - 2));
 }
 
-bool PeutOuvrir(const std::string& chemin) {
-    std::error_code erreur;
-    if (std::filesystem::is_directory(CheminSysteme(chemin), erreur)) return false;
-    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
-    return fichier.is_open();
+bool PeutOuvrir(const std::string& chemin) { return FichierOrdinaire(chemin).Ouvert(); }
+
+void SupprimeTemporairesDonnees(const std::string& dossierDonnees) {
+    const auto fichierDonnees = [](const std::string& nom) {
+        static const char* const noms[] = {"activite.1qb", "activite.2qb", "activite.3qb", "activite.4qb",
+                                           "activite.5qb", "activite.6qb", "activite.7qb", "activite.8qb",
+                                           "activite.9qb", "sequence.qob", "defaut",       "defaut1",
+                                           "motpasse"};
+        const std::string minuscules = Minuscules(nom);
+        return std::any_of(std::begin(noms), std::end(noms), [&](const char* n) { return minuscules == n; });
+    };
+    SupprimeTemporairesPerimes(dossierDonnees, fichierDonnees);
 }

@@ -23,5 +23,11 @@ std::string CheminSansCasse(const std::string& dossier, const std::string& nom);
 // pattern's, whatever the pattern.
 bool CorrespondMotif(const std::string& nom, const std::string& motif);
 
-// Whether the file can be opened for reading.
+// Whether the file can be opened for reading: a regular file (a FIFO, a
+// device or a folder is never opened).
 bool PeutOuvrir(const std::string& chemin);
+
+// Removes the temporary files that writes of the data folder's own files
+// (lesson files, sequence, settings, passwords) stopped before their
+// rename left, once too old to belong to a write still in course.
+void SupprimeTemporairesDonnees(const std::string& dossierDonnees);

@@ -1,13 +1,19 @@
 #include "data/TexteFichier.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <random>
+#include <vector>
 
 #include "data/FichiersDonnees.h"
 
@@ -102,6 +108,57 @@ bool EstCaractereTemporaire(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// A file descriptor closed with its owner.
+class Descripteur {
+public:
+    explicit Descripteur(int descripteur = -1) : descripteur_(descripteur) {}
+    ~Descripteur() { Ferme(); }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return descripteur_; }
+    bool Ouvert() const { return descripteur_ >= 0; }
+    // Takes another descriptor in place of a closed one.
+    void Remplace(int descripteur) {
+        Ferme();
+        descripteur_ = descripteur;
+    }
+    // Hands the descriptor over: it is no longer closed here.
+    int Relache() {
+        const int descripteur = descripteur_;
+        descripteur_ = -1;
+        return descripteur;
+    }
+    // Closes now; false when closing reports an error (a write lost).
+    bool Ferme() {
+        const int descripteur = descripteur_;
+        descripteur_ = -1;
+        return descripteur < 0 || ::close(descripteur) == 0;
+    }
+
+private:
+    int descripteur_;
+};
+
+// A path cut into its folder and its file name: "a/b/F" gives "a/b" and
+// "F"; "F" gives "." and "F"; "/F" gives "/" and "F".
+struct Emplacement {
+    std::string dossier;
+    std::string nom;
+};
+
+Emplacement Separe(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    if (barre == std::string::npos) return {".", chemin};
+    return {barre == 0 ? "/" : chemin.substr(0, barre), chemin.substr(barre + 1)};
+}
+
+// The folder open for the *at calls. Without a final "/", so that a folder
+// that is a link is seen as one and, when refused, not opened.
+Descripteur OuvreDossier(const std::string& dossier, LienDossier lien) {
+    const int sansLien = lien == LienDossier::Refuse ? O_NOFOLLOW : 0;
+    return Descripteur(::open(CheminSysteme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | sansLien));
+}
+
 bool EcritTout(int fichier, const std::string& contenu) {
     std::size_t ecrits = 0;
     while (ecrits < contenu.size()) {
@@ -113,34 +170,134 @@ bool EcritTout(int fichier, const std::string& contenu) {
     return true;
 }
 
-// The rename reaches the disk only with its folder. Past the rename the new
-// file is in place whatever happens here, so a folder that cannot be
-// synchronised (some file systems refuse it) is no failure of the write.
-void SynchroniseDossier(const std::string& chemin) {
-    const auto barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "." : chemin.substr(0, barre == 0 ? 1 : barre);
-    const int fichier = ::open(CheminSysteme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fichier < 0) return;
-    ::fsync(fichier);
-    ::close(fichier);
-}
-
-// Writes the temporary file whole and renames it over chemin.
-bool EcritPuisRenomme(int fichier, const std::string& temporaire, const std::string& chemin,
-                      const std::string& contenu, const struct stat* ancien) {
-    bool reussi = (!ancien || ::fchmod(fichier, ancien->st_mode & 07777) == 0) && EcritTout(fichier, contenu) &&
-                  ::fsync(fichier) == 0;
-    reussi = ::close(fichier) == 0 && reussi;
-    reussi = reussi && ::rename(CheminSysteme(temporaire).c_str(), CheminSysteme(chemin).c_str()) == 0;
-    if (!reussi) {
-        ::unlink(CheminSysteme(temporaire).c_str());
-        return false;
-    }
-    SynchroniseDossier(chemin);
+// The permission bits that a replaced regular file had; none for a new file.
+bool AnciennesPermissions(int dossier, const std::string& nom, mode_t& permissions) {
+    struct stat ancien {};
+    if (::fstatat(dossier, nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(ancien.st_mode)) return false;
+    permissions = ancien.st_mode & 0777;
     return true;
 }
 
+// A temporary file of `nom` in the folder, written whole and flushed to the
+// disk, closed; its name in `temporaire`. False when any step fails (then
+// nothing is left of it).
+bool EcritTemporaire(int dossier, const std::string& nom, const std::string& contenu, std::string& temporaire) {
+    mode_t permissions = 0;
+    const bool remplace = AnciennesPermissions(dossier, nom, permissions);
+    // A name already taken is drawn again.
+    for (int essai = 0; essai < 100; ++essai) {
+        temporaire = CheminTemporaire(nom);
+        Descripteur fichier(
+            ::openat(dossier, temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!fichier.Ouvert()) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        bool reussi = (!remplace || ::fchmod(fichier.get(), permissions) == 0) && EcritTout(fichier.get(), contenu) &&
+                      ::fsync(fichier.get()) == 0;
+        reussi = fichier.Ferme() && reussi;
+        if (!reussi) ::unlinkat(dossier, temporaire.c_str(), 0);
+        return reussi;
+    }
+    return false;
+}
+
+// The rename reaches the disk only with its folder. Past the rename the new
+// file is in place whatever happens here, so a folder that cannot be
+// synchronised (some file systems refuse it) is no failure of the write.
+void SynchroniseDossier(int dossier) { ::fsync(dossier); }
+
+// Whether the temporary file has become a second name of the new file: a
+// link reported failed on a network file system may have been made.
+bool LienFait(int dossier, const std::string& temporaire) {
+    struct stat etat {};
+    return ::fstatat(dossier, temporaire.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && etat.st_nlink > 1;
+}
+
+// Gives the temporary file the final name unless that name exists:
+// renamed without replacing, or, where the file system cannot, linked
+// (a link never replaces either) and unlinked.
+Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom) {
+    if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
+    if (errno == EEXIST) return Creation::NomPris;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return Creation::Echec;
+    const bool lie = ::linkat(dossier, temporaire.c_str(), dossier, nom.c_str(), 0) == 0;
+    const int erreur = errno;
+    if (lie || LienFait(dossier, temporaire)) {
+        ::unlinkat(dossier, temporaire.c_str(), 0);
+        return Creation::Creee;
+    }
+    return erreur == EEXIST ? Creation::NomPris : Creation::Echec;
+}
+
 }  // namespace
+
+// ---- Reading
+
+FichierOrdinaire::FichierOrdinaire(const std::string& chemin) {
+    const std::string systeme = CheminSysteme(chemin).string();
+    struct stat etat {};
+    // Looked at before opening: opening a FIFO would wait for a writer, and
+    // opening a device may act on it.
+    const bool trouve = ::stat(systeme.c_str(), &etat) == 0;
+    existe_ = trouve || (errno != ENOENT && errno != ENOTDIR);
+    if (!trouve || !S_ISREG(etat.st_mode)) return;
+    Descripteur fichier(::open(systeme.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    // Looked at again: the entry may have been replaced in between.
+    if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
+    taille_ = static_cast<std::uint64_t>(etat.st_size);
+    descripteur_ = fichier.Relache();
+}
+
+FichierOrdinaire::~FichierOrdinaire() {
+    if (descripteur_ >= 0) ::close(descripteur_);
+}
+
+std::size_t FichierOrdinaire::LitA(std::uint64_t position, char* tampon, std::size_t longueur) {
+    constexpr std::size_t kTailleBloc = 16 * 1024;
+    if (longueur >= kTailleBloc) return LitDirect(position, tampon, longueur);
+    const bool dansLeBloc = position >= debutBloc_ && position + longueur <= debutBloc_ + bloc_.size();
+    if (!dansLeBloc) {
+        bloc_.resize(kTailleBloc);
+        bloc_.resize(LitDirect(position, bloc_.data(), kTailleBloc));
+        debutBloc_ = position;
+    }
+    const std::size_t decalage = static_cast<std::size_t>(position - debutBloc_);
+    const std::size_t lus = std::min(longueur, bloc_.size() - decalage);
+    std::copy_n(bloc_.data() + decalage, lus, tampon);
+    return lus;
+}
+
+std::size_t FichierOrdinaire::LitDirect(std::uint64_t position, char* tampon, std::size_t longueur) const {
+    std::size_t lus = 0;
+    while (descripteur_ >= 0 && lus < longueur) {
+        const ssize_t n = ::pread(descripteur_, tampon + lus, longueur - lus, static_cast<off_t>(position + lus));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    return lus;
+}
+
+Lecture LitFichierBorne(const std::string& chemin, std::size_t tailleMax, std::string& contenu) {
+    FichierOrdinaire fichier(chemin);
+    if (!fichier.Ouvert()) return fichier.Existe() ? Lecture::Illisible : Lecture::Absente;
+    if (fichier.Taille() > tailleMax) return Lecture::TropLongue;
+    // One byte more than the bound tells a file that has grown since.
+    std::string lu(static_cast<std::size_t>(fichier.Taille()) + 1, '\0');
+    std::size_t lus = fichier.LitA(0, lu.data(), lu.size());
+    while (lus == lu.size() && lu.size() <= tailleMax) {
+        lu.resize(std::min(2 * lu.size(), tailleMax + 1));
+        lus += fichier.LitA(lus, lu.data() + lus, lu.size() - lus);
+    }
+    // Short of its size: a read failed (files are replaced, never cut in place).
+    if (lus > tailleMax || lus < fichier.Taille()) return Lecture::TropLongue;
+    lu.resize(lus);
+    contenu = std::move(lu);
+    return Lecture::Lue;
+}
+
+// ---- Writing
 
 std::string CheminTemporaire(const std::string& chemin) {
     // Not the program's one generator: the lessons' draws stay as they are.
@@ -161,19 +318,81 @@ bool NomTemporaire(const std::string& nom, std::string& nomFinal) {
     return true;
 }
 
-bool RemplaceFichier(const std::string& chemin, const std::string& contenu) {
-    struct stat ancien {};
-    const bool existe = ::stat(CheminSysteme(chemin).c_str(), &ancien) == 0;
-    // A name already taken is drawn again.
-    for (int essai = 0; essai < 100; ++essai) {
-        const std::string temporaire = CheminTemporaire(chemin);
-        const int fichier = ::open(CheminSysteme(temporaire).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fichier >= 0) {
-            return EcritPuisRenomme(fichier, temporaire, chemin, contenu, existe ? &ancien : nullptr);
-        }
-        if (errno != EEXIST) return false;
+bool RemplaceFichier(const std::string& chemin, const std::string& contenu, LienDossier lien) {
+    const Emplacement emplacement = Separe(chemin);
+    const Descripteur dossier = OuvreDossier(emplacement.dossier, lien);
+    std::string temporaire;
+    if (!dossier.Ouvert() || !EcritTemporaire(dossier.get(), emplacement.nom, contenu, temporaire)) return false;
+    if (::renameat(dossier.get(), temporaire.c_str(), dossier.get(), emplacement.nom.c_str()) != 0) {
+        ::unlinkat(dossier.get(), temporaire.c_str(), 0);
+        return false;
     }
-    return false;
+    SynchroniseDossier(dossier.get());
+    return true;
+}
+
+Creation CreeFichierExclusif(const std::string& chemin, const std::string& contenu, LienDossier lien) {
+    const Emplacement emplacement = Separe(chemin);
+    const Descripteur dossier = OuvreDossier(emplacement.dossier, lien);
+    std::string temporaire;
+    if (!dossier.Ouvert() || !EcritTemporaire(dossier.get(), emplacement.nom, contenu, temporaire))
+        return Creation::Echec;
+    const Creation creation = NommeSansRemplacer(dossier.get(), temporaire, emplacement.nom);
+    if (creation != Creation::Creee) ::unlinkat(dossier.get(), temporaire.c_str(), 0);
+    else SynchroniseDossier(dossier.get());
+    return creation;
+}
+
+void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<bool(const std::string&)>& final) {
+    namespace fs = std::filesystem;
+    const std::time_t limite = std::time(nullptr) - kAgeTemporairePerime;
+    std::vector<fs::path> perimes;
+    std::error_code erreur;
+    fs::directory_iterator entree(CheminSysteme(dossier), erreur);
+    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur)) {
+        std::string nomFinal;
+        const fs::path chemin = entree->path();
+        struct stat etat {};
+        if (NomTemporaire(chemin.filename().string(), nomFinal) && final(nomFinal) &&
+            ::lstat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_mtime < limite)
+            perimes.push_back(chemin);
+    }
+    for (const auto& chemin : perimes) ::unlink(chemin.c_str());
+}
+
+// ---- Read-modify-write shared between copies of the program
+
+std::string CheminVerrou(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    const std::size_t debutNom = barre == std::string::npos ? 0 : barre + 1;
+    return chemin.substr(0, debutNom) + "." + chemin.substr(debutNom) + "-verrou";
+}
+
+Verrou::Verrou(const std::string& chemin) {
+    // Never through a link, never waiting on a FIFO planted there. Open for
+    // writing where it may be (a network file system locks only such
+    // files), else for reading, so that a lock file another user made serves.
+    const std::string verrou = CheminSysteme(CheminVerrou(chemin)).string();
+    const int options = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    Descripteur fichier(::open(verrou.c_str(), O_RDWR | options, 0666));
+    if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
+        fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options, 0666));
+    struct stat etat {};
+    if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
+    int retour = 0;
+    while ((retour = ::flock(fichier.get(), LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (retour == 0) descripteur_ = fichier.Relache();
+}
+
+Verrou::~Verrou() {
+    // Closing releases the lock.
+    if (descripteur_ >= 0) ::close(descripteur_);
+}
+
+bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu) {
+    const Verrou verrou(chemin);
+    return verrou.Tenu() && RemplaceFichier(chemin, contenu);
 }
 
 std::string CheminExistantSansCasse(const std::string& chemin) {

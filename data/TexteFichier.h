@@ -1,8 +1,12 @@
 #pragma once
 // What the program's text files share: lines ended by CR, LF or CR LF,
-// numbers written between blanks, and files replaced whole through a
-// temporary file so that a failure never leaves half a file.
+// numbers written between blanks; files read only when regular and never
+// beyond a bound; files replaced whole through a temporary file so that a
+// failure never leaves half a file; new files created only where no file
+// is; a lock that the copies of the program sharing a folder respect.
 
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -28,17 +32,116 @@ bool LitSimple(const std::string& texte, double& nombre);
 // The text without the blanks at its start.
 std::string SansBlancsDebut(const std::string& texte);
 
+// ---- Reading
+
+// The most a reader takes of a file: a pupil, settings, password or
+// sequence file holds a few kilobytes; a lesson file, the word list or the
+// guide a few hundred. A longer file is damaged.
+constexpr std::size_t kTailleMaxPetitFichier = 256 * 1024;
+constexpr std::size_t kTailleMaxGrandFichier = 4 * 1024 * 1024;
+
+// A regular file open for reading. Links are followed, but a FIFO, a
+// device or a folder is never opened, so nothing waits on one.
+class FichierOrdinaire {
+public:
+    explicit FichierOrdinaire(const std::string& chemin);
+    ~FichierOrdinaire();
+    FichierOrdinaire(const FichierOrdinaire&) = delete;
+    FichierOrdinaire& operator=(const FichierOrdinaire&) = delete;
+
+    bool Ouvert() const { return descripteur_ >= 0; }
+    // Whether any entry has that name (also when it could not be opened).
+    bool Existe() const { return existe_; }
+    // The file's size when it was opened.
+    std::uint64_t Taille() const { return taille_; }
+    // Up to `longueur` bytes from byte `position` (from 0) into `tampon`;
+    // how many were read: fewer at the file's end or on a read error. Short
+    // reads one after another are served from one block read ahead.
+    std::size_t LitA(std::uint64_t position, char* tampon, std::size_t longueur);
+
+private:
+    std::size_t LitDirect(std::uint64_t position, char* tampon, std::size_t longueur) const;
+
+    int descripteur_ = -1;
+    bool existe_ = false;
+    std::uint64_t taille_ = 0;
+    std::string bloc_;  // the bytes from debutBloc_ on, read ahead
+    std::uint64_t debutBloc_ = 0;
+};
+
+enum class Lecture {
+    Lue,        // the whole file is in `contenu`
+    Absente,    // no entry of that name
+    Illisible,  // an entry that is no regular file, or that cannot be opened
+    TropLongue  // longer than the bound, or a read failed: nothing kept
+};
+// Reads a regular file whole when it holds at most tailleMax bytes.
+Lecture LitFichierBorne(const std::string& chemin, std::size_t tailleMax, std::string& contenu);
+
+// ---- Writing
+
+// Whether a write may reach its file through a folder that is a link: the
+// data folder may be one; a group folder that is a link would lead out of
+// the pupils' folder.
+enum class LienDossier { Suivi, Refuse };
+
 // Writes contenu to a temporary file in the same folder, flushes it to the
 // disk, renames it over chemin and flushes the folder; false when a step
 // before the rename fails (the old file, if any, is then left as it was).
-// The old file's permissions are kept.
-bool RemplaceFichier(const std::string& chemin, const std::string& contenu);
+// The old file's permission bits are kept (never set-user-ID, set-group-ID
+// or sticky); a new file gets the process's umask.
+bool RemplaceFichier(const std::string& chemin, const std::string& contenu, LienDossier lien = LienDossier::Suivi);
 
-// The temporary file RemplaceFichier writes first: chemin, a dot and six
+enum class Creation {
+    Creee,   // the new file is in place, whole
+    NomPris, // an entry of that name exists (also one that appeared meanwhile): left as it was
+    Echec    // nothing was written
+};
+// Writes a new file as RemplaceFichier does, but puts it in place only
+// where no entry of that name exists at that moment: what another copy of
+// the program created meanwhile is never replaced.
+Creation CreeFichierExclusif(const std::string& chemin, const std::string& contenu, LienDossier lien);
+
+// The temporary file the writers write first: chemin, a dot and six
 // letters or digits drawn at random. A write stopped before its rename leaves it.
 std::string CheminTemporaire(const std::string& chemin);
 // Whether a file name is of that form; nomFinal is then the name it replaces.
 bool NomTemporaire(const std::string& nom, std::string& nomFinal);
+
+// A temporary file this old cannot belong to a write still in course, on
+// this computer or on another sharing the folder.
+constexpr std::int64_t kAgeTemporairePerime = 3600;  // seconds
+
+// Removes from the folder (ending with "/") the temporary files of the
+// names that `final` takes, once they are older than kAgeTemporairePerime:
+// regular files only, never a link.
+void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<bool(const std::string&)>& final);
+
+// ---- Read-modify-write shared between copies of the program
+
+// An exclusive lock on the file at chemin, held while the object lives:
+// every copy of the program that writes the file takes it first, so that
+// what one reads is not replaced by another before it has written. It lies
+// on a lock file beside the file (".NAME-verrou", made when missing and
+// kept, since removing it would let two writers hold two locks).
+class Verrou {
+public:
+    explicit Verrou(const std::string& chemin);
+    ~Verrou();
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+    // False when the lock file cannot be opened: the write must not go on.
+    bool Tenu() const { return descripteur_ >= 0; }
+
+private:
+    int descripteur_ = -1;
+};
+
+// The lock file of the file at chemin.
+std::string CheminVerrou(const std::string& chemin);
+
+// Replaces the file at chemin, holding its lock meanwhile.
+bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu);
 
 // chemin with its file name matched without regard to letter case in its folder.
 std::string CheminExistantSansCasse(const std::string& chemin);

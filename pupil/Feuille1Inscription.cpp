@@ -498,7 +498,13 @@ void Feuille1::Commande4_Click(int index) {
     }
     ui::Ecrans::Decharge("messages");
     Cadre1->hide();
-    Identification::InscritNouvelEleve(Texte(Texte1[0]), Texte1[1]->isHidden() ? std::string() : Texte(Texte1[1]));
+    const std::string leconDepart = Texte1[1]->isHidden() ? std::string() : Texte(Texte1[1]);
+    if (!Identification::InscritNouvelEleve(Texte(Texte1[0]), leconDepart)) {
+        // What he typed stays: he adds a number to a name and tries again.
+        ModuleCommun::MessageHomonyme();
+        eleve[1]->setFocus();
+        return;
+    }
     if (Etat().ActivitesChoisies != "0") {
         MarqueEleveIdentifie();
         ModuleCommun::LeconSuivante();

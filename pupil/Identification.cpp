@@ -157,11 +157,16 @@ void PrepareNouvelEleve(const std::string& activites, const std::string& leconDe
     ModuleCommun::PrepareListeLecons();
 }
 
-void InscritNouvelEleve(const std::string& activites, const std::string& leconDepart) {
+bool InscritNouvelEleve(const std::string& activites, const std::string& leconDepart) {
     EtatCommun& e = Etat();
     PrepareNouvelEleve(activites, leconDepart);
-    if (CheminEleveSur(e.CheminFichierEleve, e.DossierEleves)) ModuleCommun::EcritFichierEleve(e.CheminFichierEleve);
+    // The card was filled minutes ago: another computer may have registered
+    // a namesake since. His file is never replaced.
+    if (CheminEleveSur(e.CheminFichierEleve, e.DossierEleves) &&
+        ModuleCommun::EcritNouveauFichierEleve(e.CheminFichierEleve) == Creation::NomPris)
+        return false;
     e.EleveIdentifie = 1;
+    return true;
 }
 
 }  // namespace Identification

@@ -67,7 +67,9 @@ bool GroupePlein(const std::string& texteGroupe);
 void PrepareNouvelEleve(const std::string& activites, const std::string& leconDepart);
 
 // The frame's "&OK": the new pupil's activities and start lesson, his plan,
-// his file written in his group folder; he is identified.
-void InscritNouvelEleve(const std::string& activites, const std::string& leconDepart);
+// his file created in his group folder; he is identified. False when a
+// file of his file name is there by now (a namesake registered meanwhile):
+// nothing is written and he is not identified.
+bool InscritNouvelEleve(const std::string& activites, const std::string& leconDepart);
 
 }  // namespace Identification

@@ -35,6 +35,18 @@ Issue Ecrit(const std::string& chemin) {
     return Etat().CodeEtat == 0 ? Issue::Ecrite : Issue::EchecEcriture;
 }
 
+// A file under a name that is new for it: created only where no entry of
+// that name is at that moment, so that a namesake registered meanwhile on
+// another computer is never replaced.
+Issue EcritNouveau(const std::string& chemin) {
+    switch (ModuleCommun::EcritNouveauFichierEleve(chemin)) {
+        case Creation::Creee: return Issue::Ecrite;
+        case Creation::NomPris: return Issue::Homonyme;
+        case Creation::Echec: break;
+    }
+    return Issue::EchecEcriture;
+}
+
 }  // namespace
 
 std::string TitreMode(int mode) {
@@ -123,8 +135,7 @@ Issue Inscrit(const Saisie& saisie) {
     e.RepriseEleve = saisie.reprise ? -1 : 0;
     Identification::PrepareNouvelEleve(saisie.activites, saisie.leconDepart);
     ModuleCommun::NomFichierEleve();
-    if (NomPris(e.CheminFichierEleve)) return Issue::Homonyme;
-    return Ecrit(e.CheminFichierEleve);
+    return EcritNouveau(e.CheminFichierEleve);
 }
 
 Issue Modifie(const Saisie& saisie, const FicheLue& lue, int rang, int nombre) {
@@ -155,12 +166,13 @@ Issue Modifie(const Saisie& saisie, const FicheLue& lue, int rang, int nombre) {
     }
     if (!change) return Issue::Inchangee;
 
-    if (Ecrit(e.CheminFichierEleve) != Issue::Ecrite) {
+    const Issue issue = nouveauChemin != ancienChemin ? EcritNouveau(nouveauChemin) : Ecrit(ancienChemin);
+    if (issue != Issue::Ecrite) {
         // His old file stays as it was, under his old names.
         e.PrenomEleve = anciensPrenom;
         e.NomEleve = ancienNom;
         e.CheminFichierEleve = ancienChemin;
-        return Issue::EchecEcriture;
+        return issue;
     }
     if (nouveauChemin != ancienChemin) ModuleCommun::SupprimeFichier(ancienChemin);
     if (nomsChanges && rang >= 0 && rang < nombre) {

@@ -76,7 +76,8 @@ enum class Issue {
 };
 
 // A new pupil of the group DossierGroupe: his fields, his plan, his file
-// written unless an entry of his file name is already there.
+// created only where no entry of his file name is at that moment (Homonyme
+// otherwise, also when another computer registered one meanwhile).
 Issue Inscrit(const Saisie& saisie);
 
 // The registration as it was read, to tell what has changed.
@@ -89,8 +90,9 @@ struct FicheLue {
 // Writes the changes to the pupil whose file the shared record holds (read
 // whole, CheminFichierEleve its path) and who is entry `rang` of the
 // group's `nombre` listed. New activities or a new start lesson restart his
-// plan; his results stay. New names rename his file (the old one is
-// deleted once the new one is written) and sort the lists again.
+// plan; his results stay. New names rename his file (the new one created
+// only where no entry of that name is, the old one deleted once the new
+// one is written) and sort the lists again.
 Issue Modifie(const Saisie& saisie, const FicheLue& lue, int rang, int nombre);
 
 // ---- Deleting and choosing

@@ -1,13 +1,12 @@
 #include "records/document.h"
 
 #include <QTextDocument>
-#include <fstream>
-#include <iterator>
 
 #include "app/MessagesCommuns.h"
 #include "commun/EtatCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichiersDonnees.h"
+#include "data/TexteFichier.h"
 #include "records/MiseEnPageGuide.h"
 #include "ui/Echelle.h"
 #include "ui/Imprimante.h"
@@ -16,12 +15,9 @@
 
 namespace {
 
-// The whole file as bytes; false when it cannot be opened or read.
+// The whole file as bytes; false when it cannot be opened or read, or is too long.
 bool LitFichierEntier(const std::string& chemin, std::string& contenu) {
-    if (!PeutOuvrir(chemin)) return false;
-    std::ifstream fichier(CheminSysteme(chemin), std::ios::binary);
-    contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
-    return !fichier.bad();
+    return LitFichierBorne(chemin, kTailleMaxGrandFichier, contenu) == Lecture::Lue;
 }
 
 // The box's text as it holds it: toPlainText would turn its non-breaking

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -55,6 +56,35 @@ TEST_F(Depart, FileNamesMatchWithoutLetterCase) {
     auto* ecran = new depart();
     EXPECT_TRUE(ecran->Form_Load());
     EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+}
+
+// Writes of the data folder's files stopped before their rename leave
+// temporary files; the start removes those old enough that no copy of the
+// program on another computer can still be writing them.
+TEST_F(Depart, TheStartRemovesOnlyOldLeftoversOfTheDataFilesWrites) {
+    test::CopieDonnees donnees;
+    const QStringList perimes = {"defaut.aB3xYz", "DEFAUT1.000000", "Activite.2QB.Zz9aa0", "motpasse.abcdef",
+                                 "sequence.qob.xyzxyz"};
+    const QStringList restent = {"sequence.qob.recent",  // young: a write in course may own it
+                                 "mots.dic.abcdef",      // no file the program writes
+                                 "notes.txt.abcdef", ".defaut-verrou", "defaut.lien00"};
+    for (const QString& nom : perimes + restent) {
+        if (nom == "defaut.lien00") {
+            ASSERT_TRUE(QFile::link(donnees.chemin() + "/activite.1QB", donnees.chemin() + "/" + nom));
+        } else {
+            QFile fichier(donnees.chemin() + "/" + nom);
+            ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        }
+        if (nom != "sequence.qob.recent") test::Vieillit(donnees.chemin() + "/" + nom, 2 * 3600);
+    }
+    auto* ecran = new depart();
+    EXPECT_TRUE(ecran->Form_Load());
+    for (const QString& nom : perimes) EXPECT_FALSE(QFileInfo(donnees.chemin() + "/" + nom).isFile()) << nom.toStdString();
+    for (const QString& nom : restent) {
+        const QFileInfo entree(donnees.chemin() + "/" + nom);
+        EXPECT_TRUE(entree.exists() || entree.isSymLink()) << nom.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(donnees.chemin() + "/activite.1QB"));
 }
 
 TEST_F(Depart, TwoTicksThenTheFirstRunText) {

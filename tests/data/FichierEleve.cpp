@@ -373,6 +373,11 @@ TEST_F(FichierEleve, ThirtyThreeLinesKeepLinesOneTo24) {
     EXPECT_EQ(Etat().Resultats[10], std::string(100, 'z'));
 }
 
+// The file with a tail of "A" that makes it that long.
+std::string AuPlusLong(const std::string& fichier, std::size_t longueur) {
+    return fichier + std::string(longueur - fichier.size(), 'A');
+}
+
 TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
     const std::string huge(8 << 20, 'A');
     struct Cas {
@@ -409,7 +414,10 @@ TEST_F(FichierEleve, MalformedFilesEndWithTheirStatus) {
         {"CR line ends", Sans(FichierValide(), '\n'), 0},
         {"last line end missing", FichierValide().substr(0, FichierValide().size() - 2), 0},
         {"huge line", huge, 2},
-        {"huge tail after 34 lines", FichierValide() + huge, 0},
+        // Longer than any pupil file: damaged, whatever the first lines hold.
+        {"huge tail after 34 lines", FichierValide() + huge, 2},
+        {"one byte over the bound", AuPlusLong(FichierValide(), kTailleMaxPetitFichier + 1), 2},
+        {"tail up to the bound", AuPlusLong(FichierValide(), kTailleMaxPetitFichier), 0},
     };
     for (const Cas& c : cas) {
         test::RemetProgrammeAZero();
@@ -592,12 +600,16 @@ TEST_F(FichierEleve, PreparingAGroupFolderRemovesOnlyTheProgramsStaleTemporaries
                                  "JEAB8DUP.EGK.abc",      // not the program's suffix
                                  "JEAB8DUP.EGK.abcdef",   // a folder
                                  "LEABMBA.AXF.lien00",    // a link: the file it leads to stays
+                                 "LEABMBA.AXF.recent",    // young: a write in course may own it
                                  "notes.txt.abcdef"};     // not a pupil file's temporary
     for (const char* perime : {"JEAB8DUP.EGK.aB3xYz", "LEABMBA.AXF.000000"}) dossier_.Ecrit(QString("g/") + perime, "x");
     dossier_.Ecrit("g/JEAB8DUP.EGK.abc", "x");
     dossier_.Ecrit("g/notes.txt.abcdef", "x");
     QDir().mkpath(dossier_.chemin("g/JEAB8DUP.EGK.abcdef"));
     QFile::link(dossier_.chemin("dehors"), dossier_.chemin("g/LEABMBA.AXF.lien00"));
+    const auto entrees = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
+    for (const QString& nom : QDir(dossier_.chemin("g")).entryList(entrees)) test::Vieillit(dossier_.chemin("g/" + nom), 2 * 3600);
+    dossier_.Ecrit("g/LEABMBA.AXF.recent", "x");
     EXPECT_TRUE(PrepareDossierGroupe(Chemin("g/")));
     EXPECT_EQ(dossier_.Noms("g"), restent);
     EXPECT_EQ(dossier_.Lit("dehors"), "garde");
@@ -607,10 +619,72 @@ TEST_F(FichierEleve, TheWritersTemporaryFileIsOneThatPreparingRemoves) {
     for (const char* nom : {"JEAB8DUP.EGK", "AA.AAA"}) {
         const std::string temporaire = CheminTemporaire(Chemin(std::string("g/") + nom));
         dossier_.Ecrit(QString::fromStdString(temporaire.substr(dossier_.dossier().size())), "x");
+        test::Vieillit(QString::fromStdString(temporaire), 2 * 3600);
         ASSERT_EQ(dossier_.Noms("g").size(), 1) << temporaire;
         PrepareDossierGroupe(Chemin("g/"));
         EXPECT_TRUE(dossier_.Noms("g").isEmpty()) << temporaire;
     }
+}
+
+// Another computer sharing the folder may be writing a pupil file right now:
+// its temporary file goes only once no write can still own it.
+TEST_F(FichierEleve, PreparingAGroupFolderLeavesTheTemporariesOfWritesInCourse) {
+    struct Cas {
+        int age;  // seconds
+        bool reste;
+    };
+    const Cas cas[] = {{-600, true}, {0, true}, {5, true}, {3540, true}, {3660, false}, {86400, false}};
+    for (const Cas& c : cas) {
+        dossier_.Ecrit("g/JEAB8DUP.EGK.aB3xYz", "x");
+        test::Vieillit(dossier_.chemin("g/JEAB8DUP.EGK.aB3xYz"), c.age);
+        EXPECT_TRUE(PrepareDossierGroupe(Chemin("g/")));
+        EXPECT_EQ(dossier_.Existe("g/JEAB8DUP.EGK.aB3xYz"), c.reste) << c.age << " s";
+    }
+}
+
+// A group folder that is a link would lead the writes anywhere: it is
+// refused for writing as it is for deleting, and nothing lands outside.
+TEST_F(FichierEleve, AGroupFolderThatIsALinkIsRefusedForWriting) {
+    Etat().DossierEleves = Chemin("eleves/");
+    QDir().mkpath(dossier_.chemin("eleves"));
+    QDir().mkpath(dossier_.chemin("ailleurs"));
+    ASSERT_TRUE(QFile::link(dossier_.chemin("ailleurs"), dossier_.chemin("eleves/quobe#07")));
+    EXPECT_FALSE(PrepareDossierGroupe(Chemin("eleves/quobe#07/")));
+    EXPECT_FALSE(EcritFichierEleveSansMessage(Chemin("eleves/quobe#07/JEAB8DUP.EGK")));
+    EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin("eleves/quobe#07/JEAB8DUP.EGK")), Creation::Echec);
+    ui::MessagesTest::Reponses({ui::Annuler});
+    EcritFichierEleve(Chemin("eleves/quobe#07/JEAB8DUP.EGK"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+    EXPECT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    EXPECT_TRUE(dossier_.Noms("ailleurs").isEmpty());
+    // A real group folder beside it is written as ever.
+    EXPECT_TRUE(PrepareDossierGroupe(Chemin("eleves/quobe#08/")));
+    EXPECT_TRUE(EcritFichierEleveSansMessage(Chemin("eleves/quobe#08/JEAB8DUP.EGK")));
+}
+
+// A new pupil's file is made only where no entry of its name is: what is
+// there is never replaced, whatever it is.
+TEST_F(FichierEleve, ANewPupilsFileNeverReplacesAnEntryOfItsName) {
+    EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin("JEAB8DUP.EGK")), Creation::Creee);
+    const std::string ecrit = dossier_.Lit("JEAB8DUP.EGK");
+    LitFichierEleve(Chemin("JEAB8DUP.EGK"), 0);
+    EXPECT_EQ(Etat().CodeEtat, 0);
+
+    dossier_.Ecrit("autre", "garde");
+    QDir().mkdir(dossier_.chemin("DOSSIER.AAA"));
+    QFile::link(dossier_.chemin("autre"), dossier_.chemin("LIEN.AAA"));
+    QFile::link(dossier_.chemin("absent"), dossier_.chemin("PERDU.AAA"));  // leads nowhere
+    Etat().PrenomEleve = "AUTRE";
+    for (const char* nom : {"JEAB8DUP.EGK", "DOSSIER.AAA", "LIEN.AAA", "PERDU.AAA"})
+        EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin(nom)), Creation::NomPris) << nom;
+    EXPECT_EQ(dossier_.Lit("JEAB8DUP.EGK"), ecrit);
+    EXPECT_EQ(dossier_.Lit("autre"), "garde");
+    EXPECT_FALSE(dossier_.Existe("absent"));
+    EXPECT_EQ(dossier_.Noms(), (QStringList{"DOSSIER.AAA", "JEAB8DUP.EGK", "LIEN.AAA", "autre"}));
+    EXPECT_TRUE(QFileInfo(dossier_.chemin("PERDU.AAA")).isSymLink());
+    // The shared box: the name is taken, so no Retry is offered.
+    EXPECT_EQ(EcritNouveauFichierEleve(Chemin("JEAB8DUP.EGK")), Creation::NomPris);
+    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
 }
 
 // ---- The pupils' folder

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commun/EtatCommun.h"
+#include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 
@@ -71,7 +72,7 @@ TEST_F(FichierLecons, IndexCountsTheLessonsAndTheirLabels) {
         {"record of NULs", Lecons(3) + std::string(150, '\0') + Lecons(5), 3},
         {"record starting with NUL", Lecons(4) + '\0' + Enregistrement(5).substr(1), 4},
         {"last record cut short", Lecons(7) + "MOT8", 8},
-        {"huge file", Lecons(99) + std::string(4 << 20, 'x'), 99},
+        {"filled up to the bound", Lecons(99) + std::string(kTailleMaxGrandFichier - Lecons(99).size(), 'x'), 99},
     };
     for (const Cas& c : cas) {
         dossier_.Ecrit("activite.2QB", c.contenu);
@@ -164,8 +165,9 @@ TEST_F(FichierLecons, WritingALessonChangesOnlyItsRecord) {
     dossier_.Ecrit("ACTIVITE.2qb", Lecons(5));
     ASSERT_TRUE(EcritLecon(2, 3, Enregistrement(33)));
     EXPECT_EQ(dossier_.Lit("ACTIVITE.2qb"), Lecons(2) + Enregistrement(33) + Enregistrement(4) + Enregistrement(5));
-    // Through a temporary file renamed over the old one: nothing else is left.
-    EXPECT_EQ(dossier_.Noms(), QStringList({"ACTIVITE.2qb"}));
+    // Through a temporary file renamed over the old one: nothing else is
+    // left but the lock file that every save takes.
+    EXPECT_EQ(dossier_.Noms(), QStringList({".ACTIVITE.2qb-verrou", "ACTIVITE.2qb"}));
     LitEnregistrement(3);
     EXPECT_EQ(Etat().EnregistrementLu, Enregistrement(33));
 }

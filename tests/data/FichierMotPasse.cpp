@@ -189,13 +189,13 @@ TEST_F(FichierMotPasse, WritesThreeLinesAndReadsThemBack) {
     EXPECT_EQ(Etat().AccesMenus, acces);
     EXPECT_EQ(Etat().MotPasseEnseignant, "");
     EXPECT_EQ(Etat().MotPasseGestionnaire, EmpreinteGestionnaire());
-    EXPECT_EQ(dossier_.Noms(), QStringList{"motpasse"});
+    EXPECT_EQ(dossier_.Noms(), QStringList({".motpasse-verrou", "motpasse"}));
 }
 
 TEST_F(FichierMotPasse, ReplacesTheFileWhateverTheCaseOfItsName) {
     dossier_.Ecrit("MOTPASSE", "2222222" "00000000\r\n\r\n\r\n");
     ASSERT_TRUE(ModuleCommun::EcritMotsDePasse(Etat().CheminMotPasse, std::string(15, '0'), "", ""));
-    EXPECT_EQ(dossier_.Noms(), QStringList{"MOTPASSE"});
+    EXPECT_EQ(dossier_.Noms(), QStringList({".MOTPASSE-verrou", "MOTPASSE"}));
     EXPECT_EQ(dossier_.Lit("MOTPASSE"), std::string(15, '0') + "\r\n\r\n\r\n");
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "commun/EtatCommun.h"
+#include "data/FichierEleve.h"
 #include "tests/data/Dossier.h"
 #include "tests/support/Support.h"
 
@@ -42,7 +43,7 @@ TEST_F(FichierParametres, WritesTheTwoGroupsExactly) {
     EcritParametres(Chemin("defaut"));
     EXPECT_EQ(Etat().CodeEtat, 0);
     EXPECT_EQ(dossier_.Lit("defaut"), kDefauts);
-    EXPECT_EQ(dossier_.Noms(), QStringList{"defaut"});
+    EXPECT_EQ(dossier_.Noms(), QStringList({".defaut-verrou", "defaut"}));  // the file and its lock file
 }
 
 TEST_F(FichierParametres, ReadsBackWhatWasWritten) {
@@ -69,7 +70,7 @@ TEST_F(FichierParametres, FileNameMatchesWithoutLetterCase) {
     EXPECT_EQ(Etat().DossierEleves, "C:/ELEVES/");
     Etat().Critere = 1;
     EcritParametres(Chemin("defaut"));  // replaces that file, makes no second one
-    EXPECT_EQ(dossier_.Noms(), QStringList{"DEFAUT"});
+    EXPECT_EQ(dossier_.Noms(), QStringList({".DEFAUT-verrou", "DEFAUT"}));
     EXPECT_NE(dossier_.Lit("DEFAUT").find(" 1 "), std::string::npos);
 }
 
@@ -78,6 +79,37 @@ TEST_F(FichierParametres, CutAfterTheThirdValueKeepsWhatWasRead) {
     LitParametres(Chemin("defaut"));
     EXPECT_EQ(Etat().CodeEtat, 1);
     EXPECT_EQ(Options(), std::make_tuple(std::string("D:/X/"), 0, -1, 0, 2, -1, -1));
+}
+
+// The group folders are made inside the pupils' folder, never beside it
+// under a longer name: a folder stored without its final "/" gets one.
+TEST_F(FichierParametres, ThePupilsFolderReadEndsWithASlash) {
+    struct Cas {
+        const char* stocke;
+        const char* lu;
+    };
+    const Cas cas[] = {
+        {"../../../../srv/x", "../../../../srv/x/"},
+        {"/srv/x", "/srv/x/"},
+        {"/srv/x/", "/srv/x/"},
+        {"A:", "A:/"},
+        {"C:/ELEVES/", "C:/ELEVES/"},
+        {"", ""},  // no folder: the first run
+    };
+    for (const Cas& c : cas) {
+        Defauts();
+        dossier_.Ecrit("defaut", c.stocke + kDefauts.substr(kDefauts.find('\r')));
+        LitParametres(Chemin("defaut"));
+        EXPECT_EQ(Etat().CodeEtat, 0) << c.stocke;
+        EXPECT_EQ(Etat().DossierEleves, c.lu) << c.stocke;
+    }
+    // Also when the file ends after it.
+    Defauts();
+    dossier_.Ecrit("defaut", "/srv/x\r");
+    LitParametres(Chemin("defaut"));
+    EXPECT_EQ(Etat().CodeEtat, 1);
+    EXPECT_EQ(Etat().DossierEleves, "/srv/x/");
+    EXPECT_EQ(CheminDossierGroupe(7), "/srv/x/quobe#07/");
 }
 
 TEST_F(FichierParametres, MalformedFilesFail) {
@@ -104,7 +136,8 @@ TEST_F(FichierParametres, MalformedFilesFail) {
         {"NUL in a number", "X/\r-1 \r 0\0 \r 0 \r 2 \r-1 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n"s, 1},
         {"only NULs", std::string(300, '\0'), 1},
         {"huge first value", std::string(8 << 20, 'a'), 1},
-        {"huge tail", kDefauts + std::string(8 << 20, 'a'), 0},
+        // Longer than any settings file: damaged, whatever its first values hold.
+        {"huge tail", kDefauts + std::string(8 << 20, 'a'), 1},
     };
     for (const Cas& c : cas) {
         Defauts();

@@ -201,6 +201,8 @@ TEST_F(Groupe, LeftoversOfBrokenWritesNeitherFillAGroupNorStay) {
     for (int i = 0; i < 40; ++i) {
         QFile f(eleves_.path() + QString("/quobe#07/ELEVE0.AAA.%1xyzt").arg(i, 2, 10, QChar('0')));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        test::Vieillit(f.fileName(), 2 * 3600);  // left long ago: no write in course owns them
     }
     ASSERT_EQ(QDir(eleves_.path() + "/quobe#07").entryList(QDir::Files).size(), 41);
     Etat().DossierGroupe = Identification::DossierGroupePour("7");

@@ -17,6 +17,7 @@
 #include "app/Ecrans.h"
 #include "commun/EtatCommun.h"
 #include "app/MDI1.h"
+#include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichierEleve.h"
@@ -337,6 +338,52 @@ TEST_F(Inscription, APupilWhosePlanIsDoneIsToldSoAndGetsTheCardBack) {
     EXPECT_NE(accueil, ecran_);  // loaded afresh
     EXPECT_TRUE(accueil->Forme1->isVisibleTo(accueil));
     EXPECT_EQ(Etat().EleveIdentifie, 0);
+}
+
+// Another computer registers a namesake while this pupil chooses his
+// lessons: its file is never replaced; he is told of the namesake and keeps
+// what he typed, adds a number to his name and registers.
+TEST_F(Inscription, ANamesakeRegisteredMeanwhileElsewhereIsNeverOverwritten) {
+    Identifie("7", "jean", "dupont");
+    QTest::keyClick(Bouton("Commande5(0)"), Qt::Key_O);
+    ui::Horloge::Avance(1);
+    Tape(Boite("Texte1(0)"), "12");
+    Entree(Boite("Texte1(0)"));
+    Tape(Boite("Texte1(1)"), "3");
+    QFile autre(DossierGroupe("07") + "/JEAB8DUP.EGK");
+    ASSERT_TRUE(autre.open(QIODevice::WriteOnly));
+    autre.write("ecrit ailleurs");
+    autre.close();
+    Entree(Boite("Texte1(1)"));
+
+    EXPECT_EQ(DernierMessage(), VersUtf8(ModuleCommun::TexteHomonyme()));
+    EXPECT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    ASSERT_TRUE(autre.open(QIODevice::ReadOnly));
+    EXPECT_EQ(autre.readAll(), "ecrit ailleurs");
+    EXPECT_EQ(FichiersGroupe("07"), QStringList{"JEAB8DUP.EGK"});
+    EXPECT_EQ(Etat().EleveIdentifie, 0);
+    EXPECT_TRUE(LeconsOuvertes().empty());
+    EXPECT_EQ(ui::Ecrans::Trouve("Feuille1"), ecran_);
+    EXPECT_TRUE(Boite("élève(1)")->hasFocus());
+    EXPECT_EQ(Boite("élève(0)")->text(), "7");
+    EXPECT_EQ(Boite("élève(1)")->text(), "JEAN");
+    EXPECT_EQ(Boite("élève(2)")->text(), "DUPONT");
+    EXPECT_EQ(Boite("Texte1(0)")->text(), "12");
+    EXPECT_EQ(Boite("Texte1(1)")->text(), "3");
+
+    QTest::keyClick(Boite("élève(1)"), Qt::Key_End);
+    Tape(Boite("élève(1)"), "2");
+    Entree(Boite("élève(1)"));
+    Entree(Boite("élève(2)"));
+    QTest::keyClick(Bouton("Commande5(0)"), Qt::Key_O);
+    ui::Horloge::Avance(1);
+    EXPECT_EQ(Boite("Texte1(0)")->text(), "12");
+    QTest::mouseClick(Bouton("Commande4(0)"), Qt::LeftButton);
+    EXPECT_EQ(FichiersGroupe("07").size(), 2);
+    EXPECT_EQ(Etat().PrenomEleve, "JEAN2");
+    EXPECT_EQ(Etat().LeconDepart, 3);
+    EXPECT_EQ(Etat().EleveIdentifie, 1);
+    EXPECT_EQ(LeconsOuvertes(), (std::vector<std::pair<int, int>>{{1, 3}}));
 }
 
 TEST_F(Inscription, APupilWhoChoosesHimselfGetsTheActivities) {

@@ -177,7 +177,10 @@ TEST_F(Interruption, EveryFileReadsBackWholeAsAWrittenVersionAfterEachKill) {
         ASSERT_EQ(ModuleCommun::CompteFichiersEleves(versions.DossierGroupe(), 40), 2) << "after kill " << interruption;
     }
     const int temporaires = dossier.Temporaires();
-    // The next identification clears what the killed writes left in the group folder.
+    // An identification an hour later clears what the killed writes left in the group folder.
+    const QString groupe = QString::fromStdString(versions.DossierGroupe());
+    for (const QString& nom : QDir(groupe).entryList(QDir::Files | QDir::Hidden))
+        test::Vieillit(groupe + nom, 2 * 3600);
     ASSERT_TRUE(ModuleCommun::PrepareDossierGroupe(versions.DossierGroupe()));
     EXPECT_EQ(QDir(QString::fromStdString(versions.DossierGroupe())).entryList(QDir::Files | QDir::Hidden).size(), 2);
     std::cout << interruptions << " kills, " << pendantUneEcriture << " of them inside a write, " << temporaires

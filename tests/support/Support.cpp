@@ -1,5 +1,10 @@
 #include "tests/support/Support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -71,6 +76,13 @@ void Tape(QWidget* controle, const char* utf8) {
         QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
         QApplication::sendEvent(controle, &relache);
     }
+}
+
+void Vieillit(const QString& chemin, int secondes) {
+    const std::time_t date = std::time(nullptr) - secondes;
+    const struct timespec dates[2] = {{date, 0}, {date, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), dates, AT_SYMLINK_NOFOLLOW), 0)
+        << chemin.toStdString();
 }
 
 void Capture(QWidget* widget, const QString& nom) {

@@ -49,6 +49,10 @@ void MontreFenetre(int largeur, int hauteur);
 // its capital's key code), through the control's own key handlers.
 void Tape(class QWidget* controle, const char* utf8);
 
+// Dates the file's last change that many seconds back (a file left behind
+// long ago), without following a link.
+void Vieillit(const QString& chemin, int secondes);
+
 // Saves a widget as a PNG for a person to look at (QUOBEL_CAPTURES names the folder).
 void Capture(class QWidget* widget, const QString& nom);
 

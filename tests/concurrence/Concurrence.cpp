@@ -1,0 +1,319 @@
+// Copies of the program on several computers meet on shared pupils' and
+// data folders: each copy here is a real process, forked, all started at
+// once, bounded in number and in time.
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <new>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+#include "app/ModuleCommun.h"
+#include "commun/EtatCommun.h"
+#include "data/FichierEleve.h"
+#include "data/FichierLecons.h"
+#include "data/FichierMotPasse.h"
+#include "data/FichierParametres.h"
+#include "data/TexteFichier.h"
+#include "pupil/Identification.h"
+#include "records/ReglesInscription.h"
+#include "tests/support/Processus.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// The shared folders: in memory when the system has one, where a flush to
+// the disk costs nothing, so that many writes meet in a short run.
+class Dossiers {
+public:
+    Dossiers() : base_(Parent() + "/quobel-XXXXXX") {
+        QDir().mkpath(base_.filePath("donnees"));
+        QDir().mkpath(base_.filePath("eleves"));
+        QFile::copy(QDir(test::DossierDonneesLivre()).filePath("activite.2QB"), base_.filePath("donnees/activite.2QB"));
+    }
+    std::string Donnees() const { return Systeme("donnees"); }
+    std::string Eleves() const { return Systeme("eleves"); }
+
+private:
+    std::string Systeme(const char* nom) const { return QFile::encodeName(base_.filePath(nom)).toStdString() + "/"; }
+    static QString Parent() {
+        return QFileInfo("/dev/shm").isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    }
+    QTemporaryDir base_;
+};
+
+class Concurrence : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        Prepare();
+    }
+    // The state of a copy of the program: its folders, no pupil yet.
+    void Prepare() const {
+        test::RemetProgrammeAZero();
+        ModuleCommun::InitialiseSession();
+        EtatCommun& e = Etat();
+        e.DossierDonnees = dossiers_.Donnees();
+        e.DossierEleves = dossiers_.Eleves();
+        e.CheminMotPasse = e.DossierDonnees + "motpasse";
+    }
+    static std::string Lit(const std::string& chemin) {
+        std::ifstream fichier(chemin, std::ios::binary);
+        std::ostringstream lu;
+        lu << fichier.rdbuf();
+        return lu.str();
+    }
+    Dossiers dossiers_;
+};
+
+// ---- A new pupil's file
+
+// What a copy tells: its pupil written, or the namesake message.
+constexpr int kEcrite = 1;
+constexpr int kHomonyme = 2;
+
+// How a pupil is registered: what a copy did before (in the parent, so
+// that every copy found no file then), and the registering (in each copy;
+// rang tells the copies apart in what they write).
+struct Inscription {
+    const char* quoi;
+    void (*avant)();
+    int (*inscrit)(int rang);
+};
+
+ReglesInscription::Saisie Saisie(int rang) {
+    return {"JEAN", "DUPONT", std::to_string(1 + rang % 9), "", false};
+}
+
+int Code(ReglesInscription::Issue issue) {
+    using ReglesInscription::Issue;
+    return issue == Issue::Ecrite ? kEcrite : issue == Issue::Homonyme ? kHomonyme : 0;
+}
+
+// The names of the pupil that copy `rang` renames.
+std::string NomARenommer(int rang) { return std::string(1, static_cast<char>('A' + rang)); }
+
+const Inscription kInscriptions[] = {
+    {"the registration manager", [] { Etat().DossierGroupe = ModuleCommun::CheminDossierGroupe(7); },
+     [](int rang) { return Code(ReglesInscription::Inscrit(Saisie(rang))); }},
+    {"the home screen's self-registration",
+     [] {
+         // The card filled minutes before the lesson-choice frame's "&OK": no file then.
+         Identification::PrendNoms("JEAN", "DUPONT");
+         ASSERT_TRUE(Identification::OuvreDossierGroupe("7"));
+         ASSERT_EQ(Identification::LitFicheEleve(), 1);
+     },
+     [](int rang) { return Identification::InscritNouvelEleve(Saisie(rang).activites, "") ? kEcrite : kHomonyme; }},
+    {"a renaming in the registration manager", [] { Etat().DossierGroupe = ModuleCommun::CheminDossierGroupe(7); },
+     [](int rang) {
+         // Each copy renames a pupil of its own to the same names.
+         EtatCommun& e = Etat();
+         const std::string chemin = ReglesInscription::CheminPour("ELEVE", NomARenommer(rang));
+         e.CheminFichierEleve = chemin;
+         ModuleCommun::LitFichierEleve(chemin, 0);
+         if (e.CodeEtat != 0) return 0;
+         const ReglesInscription::FicheLue lue{e.ActivitesChoisies, e.LeconDepart, e.RepriseEleve};
+         ReglesInscription::Saisie saisie = Saisie(rang);
+         saisie.activites = lue.activites;
+         return Code(ReglesInscription::Modifie(saisie, lue, -1, 0));
+     }},
+};
+
+// The pupils the renaming copies start from, one per copy.
+void EcritElevesARenommer(int nombre) {
+    for (int rang = 0; rang < nombre; ++rang) {
+        EtatCommun& e = Etat();
+        e.DossierGroupe = ModuleCommun::CheminDossierGroupe(7);
+        e.PrenomEleve = "ELEVE";
+        e.NomEleve = NomARenommer(rang);
+        e.ActivitesChoisies = std::to_string(1 + rang % 9);
+        for (int a = 1; a <= 10; ++a) e.Resultats[a] = std::string(100, '#');
+        ModuleCommun::NomFichierEleve();
+        ASSERT_TRUE(ModuleCommun::PrepareDossierGroupe(e.DossierGroupe));
+        ASSERT_TRUE(ModuleCommun::EcritFichierEleveSansMessage(e.CheminFichierEleve));
+    }
+}
+
+// Several computers register namesakes at the same moment: one file is
+// written, and every other copy is told of the namesake, its pupil's file
+// never replacing the one written.
+TEST_F(Concurrence, NamesakesRegisteredAtOnceKeepTheFirstFileAndTellTheOthers) {
+    constexpr int kCopies = 6;
+    constexpr int kTours = 10;
+    for (const Inscription& inscription : kInscriptions) {
+        for (int tour = 0; tour < kTours; ++tour) {
+            QDir(QString::fromStdString(dossiers_.Eleves() + "quobe#07")).removeRecursively();
+            Prepare();
+            EcritElevesARenommer(kCopies);
+            inscription.avant();
+            const std::vector<int> issues = test::EnProcessus(kCopies, inscription.inscrit);
+            const std::string fichier = ModuleCommun::CheminDossierGroupe(7) + "JEAB8DUP.EGK";
+            int ecrites = 0, gagnant = -1;
+            for (int rang = 0; rang < kCopies; ++rang) {
+                EXPECT_TRUE(issues[rang] == kEcrite || issues[rang] == kHomonyme)
+                    << inscription.quoi << ", copy " << rang << ": " << issues[rang];
+                if (issues[rang] == kEcrite) ++ecrites, gagnant = rang;
+            }
+            ASSERT_EQ(ecrites, 1) << inscription.quoi << ", round " << tour;
+            // The file is the one the copy told "written" wrote.
+            ModuleCommun::LitFichierEleve(fichier, 0);
+            ASSERT_EQ(Etat().CodeEtat, 0) << inscription.quoi;
+            EXPECT_EQ(Etat().ActivitesChoisies, Saisie(gagnant).activites) << inscription.quoi << ", round " << tour;
+        }
+    }
+}
+
+// ---- Temporary files of writes in course
+
+// One computer saves its pupil again and again while another identifies
+// pupils of the same group: no save fails.
+TEST_F(Concurrence, AnIdentificationElsewhereNeverBreaksASaveInCourse) {
+    constexpr int kEcritures = 5000;
+    auto* fini = static_cast<std::atomic<bool>*>(
+        ::mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(fini, MAP_FAILED);
+    new (fini) std::atomic<bool>(false);
+    const std::string groupe = ModuleCommun::CheminDossierGroupe(7);
+    ASSERT_TRUE(ModuleCommun::PrepareDossierGroupe(groupe));
+    const std::vector<int> retours = test::EnProcessus(2, [&](int rang) {
+        if (rang == 1) {
+            while (!fini->load()) ModuleCommun::PrepareDossierGroupe(groupe);
+            return 0;
+        }
+        EtatCommun& e = Etat();
+        e.PrenomEleve = "JEAN";
+        e.NomEleve = "DUPONT";
+        int echecs = 0;
+        for (int i = 0; i < kEcritures; ++i) {
+            e.RangListe = i % 100;
+            echecs += !ModuleCommun::EcritFichierEleveSansMessage(groupe + "JEAB8DUP.EGK");
+        }
+        fini->store(true);
+        return std::min(echecs, 255);
+    });
+    ::munmap(fini, sizeof(std::atomic<bool>));
+    EXPECT_EQ(retours, (std::vector<int>{0, 0})) << "failed saves among " << kEcritures;
+}
+
+// ---- Lesson files
+
+// Lesson editors on several computers save lessons of the same activity at
+// the same time: every record saved is in the file.
+TEST_F(Concurrence, LessonEditorsSavingAtOnceLoseNoRecord) {
+    constexpr int kEditeurs = 6;
+    constexpr int kLeconsChacun = 15;
+    constexpr std::size_t kLongueur = 150;  // a record of activity 2
+    const auto enregistrement = [](int rang, int lecon) {
+        std::string r = "ED" + std::to_string(rang) + "L" + std::to_string(lecon);
+        r.resize(kLongueur - 6, ' ');
+        return r + "son   ";
+    };
+    const std::vector<int> retours = test::EnProcessus(kEditeurs, [&](int rang) {
+        int echecs = 0;
+        for (int i = 1; i <= kLeconsChacun; ++i) {
+            const int lecon = rang * kLeconsChacun + i;
+            echecs += !ModuleCommun::EcritLecon(2, lecon, enregistrement(rang, lecon));
+        }
+        return echecs;
+    });
+    EXPECT_EQ(retours, std::vector<int>(kEditeurs, 0));
+    const std::string fichier = Lit(dossiers_.Donnees() + "activite.2QB");
+    int perdus = 0;
+    for (int rang = 0; rang < kEditeurs; ++rang)
+        for (int i = 1; i <= kLeconsChacun; ++i) {
+            const int lecon = rang * kLeconsChacun + i;
+            perdus += fichier.compare((lecon - 1) * kLongueur, kLongueur, enregistrement(rang, lecon)) != 0;
+        }
+    EXPECT_EQ(perdus, 0) << "records lost among " << kEditeurs * kLeconsChacun;
+}
+
+// ---- The lock of the whole-file rewrites
+
+// Whether /proc/locks shows the process waiting for a lock.
+bool AttendUnVerrou(pid_t processus) {
+    std::ifstream verrous("/proc/locks");
+    std::string ligne;
+    const std::string attente = " -> ";
+    while (std::getline(verrous, ligne)) {
+        if (ligne.find(attente) == std::string::npos) continue;
+        std::istringstream champs(ligne.substr(ligne.find(attente) + attente.size()));
+        std::string genre, mode, acces;
+        pid_t qui = 0;
+        if (champs >> genre >> mode >> acces >> qui && qui == processus) return true;
+    }
+    return false;
+}
+
+struct Reecriture {
+    const char* quoi;
+    const char* nom;
+    bool (*ecrit)();
+};
+
+const Reecriture kReecritures[] = {
+    {"a lesson record", "activite.2QB",
+     [] { return ModuleCommun::EcritLecon(2, 1, "ATTENTE" + std::string(137, ' ') + "son   "); }},
+    {"the settings", "defaut",
+     [] {
+         Etat().DossierEleves = "/ATTENTE/";
+         ModuleCommun::EcritParametres(Etat().DossierDonnees + "defaut");
+         return Etat().CodeEtat == 0;
+     }},
+    {"the sequence", "sequence.qob",
+     [] {
+         ModuleCommun::EcritSequence("101 ATTENTE ");
+         return Etat().CodeEtat == 0;
+     }},
+    {"the passwords", "motpasse",
+     [] { return ModuleCommun::EcritMotsDePasse(Etat().CheminMotPasse, "0000000ATTENTE0", "", ""); }},
+};
+
+// A copy that rewrites a file while another holds its lock (between its
+// read and its rename) waits for it, then writes.
+TEST_F(Concurrence, EveryRewriteWaitsWhileAnotherCopyHoldsTheLock) {
+    if (!QFile::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a process wait";
+    for (const Reecriture& reecriture : kReecritures) {
+        const std::string chemin = dossiers_.Donnees() + reecriture.nom;
+        // The copy starts before the lock is taken, so that it shares nothing of it.
+        int depart[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        const pid_t copie = ::fork();
+        if (copie == 0) {
+            char rien = 0;
+            ::close(depart[1]);
+            while (::read(depart[0], &rien, 1) < 0) {
+            }
+            ::_exit(reecriture.ecrit() ? 0 : 1);
+        }
+        ASSERT_GT(copie, 0);
+        ::close(depart[0]);
+        auto verrou = std::make_unique<Verrou>(chemin);
+        ASSERT_TRUE(verrou->Tenu());
+        ::close(depart[1]);
+        bool attend = false, finie = false;
+        int statut = 0;
+        const auto limite = Horloge::now() + std::chrono::seconds(10);
+        while (!attend && !finie && Horloge::now() < limite) {
+            attend = AttendUnVerrou(copie);
+            finie = ::waitpid(copie, &statut, WNOHANG) == copie;
+        }
+        EXPECT_TRUE(attend) << reecriture.quoi << (finie ? ": written without the lock" : ": neither waits nor ends");
+        verrou.reset();
+        if (!finie) ::waitpid(copie, &statut, 0);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
+        EXPECT_NE(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Real processes for the tests where copies of the program meet on shared
+// folders: forked children that start together, bounded in time.
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace test {
+
+// Runs corps(rang) in `nombre` forked children (rang 0 to nombre - 1) that
+// all start at once, and returns what each returned (0 to 255), or -1 for a
+// child that had not ended within `limite` (it is then killed); 255 for a
+// child whose work threw. A child does nothing but its work: it ends at
+// once, running no exit handler.
+std::vector<int> EnProcessus(int nombre, const std::function<int(int rang)>& corps,
+                             std::chrono::milliseconds limite = std::chrono::seconds(30));
+
+}  // namespace test
