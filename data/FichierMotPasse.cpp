@@ -51,7 +51,8 @@ void LitMotsDePasse() {
     // a file cut short has.
     std::istringstream fichier(contenu);
     LecteurLignes lignes(fichier);
-    if (lecture != Lecture::Lue || !LitLignes(lignes)) e.CodeEtat = 1;
+    const bool complet = LitLignes(lignes);
+    if (lecture != Lecture::Lue || !complet) e.CodeEtat = 1;
 }
 
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,
