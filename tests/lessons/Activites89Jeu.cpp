@@ -48,6 +48,19 @@ protected:
         ui::Horloge::Avance(0);
         return ecran;
     }
+
+    // A fresh program playing the typing tables' lesson of the activity.
+    // Activity 8: box 1 holds "chat" (5 characters at most), box 2 "bateau" (7).
+    // Activity 9: box 1 "poupée" (8), box 2 "anticonstitution" (16 at most), box 3 "chat".
+    Feuille4* ChargeLeconDeSaisie(int activite) {
+        test::RemetProgrammeAZero();
+        PrepareFenetre();
+        if (activite == 8)
+            LeconActivite8({"Le chat"}, {"Un bateau"});
+        else
+            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
+        return Charge();
+    }
 };
 
 // The words of the presentation, as its pictures show them to the pupil.
@@ -165,13 +178,7 @@ TEST_F(Activites89, TypingRules) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.activite) + " " + c.avant + " " + c.action);
-        test::RemetProgrammeAZero();
-        PrepareFenetre();
-        if (c.activite == 8)
-            LeconActivite8({"Le chat"}, {"Un bateau"});
-        else
-            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
-        Feuille4* ecran = Charge();
+        Feuille4* ecran = ChargeLeconDeSaisie(c.activite);
         ASSERT_NE(ecran, nullptr);
         QLineEdit* zone = ecran->Text1[c.zone];
         const QString action = U8(c.action);
@@ -205,13 +212,7 @@ TEST_F(Activites89, WhatAnInputMethodPastesOrDropsFollowsTheTypingRules) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.activite) + " " + c.avant + " " + c.texte);
-        test::RemetProgrammeAZero();
-        PrepareFenetre();
-        if (c.activite == 8)
-            LeconActivite8({"Le chat"}, {"Un bateau"});
-        else
-            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
-        Feuille4* ecran = Charge();
+        Feuille4* ecran = ChargeLeconDeSaisie(c.activite);
         ASSERT_NE(ecran, nullptr);
         test::VerifieVoies(ecran->Text1[c.zone], U8(c.avant), U8(c.texte), U8(c.apres));
     }
@@ -220,13 +221,7 @@ TEST_F(Activites89, WhatAnInputMethodPastesOrDropsFollowsTheTypingRules) {
 TEST_F(Activites89, AHintGoesAndABusyPlayerTakesNothingHoweverTheLettersComeIn) {
     for (int activite : {8, 9}) {
         SCOPED_TRACE(activite);
-        test::RemetProgrammeAZero();
-        PrepareFenetre();
-        if (activite == 8)
-            LeconActivite8({"Le chat"}, {"Un bateau"});
-        else
-            LeconActivite9({"Sa (poupée) et l'(anticonstitution) du (chat)."});
-        Feuille4* ecran = Charge();
+        Feuille4* ecran = ChargeLeconDeSaisie(activite);
         ASSERT_NE(ecran, nullptr);
         QLineEdit* zone = ecran->Text1[1];
         auto montreIndice = [&] {
