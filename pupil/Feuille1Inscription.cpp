@@ -93,13 +93,6 @@ Identification::Saisie SaisieChoix(int index) {
     return index == 0 ? Identification::Saisie::Activites : Identification::Saisie::LeconDepart;
 }
 
-// The rule of the box: what it keeps of each character that reaches it.
-ui::RegleSaisie Regle(Identification::Saisie saisie) {
-    return [saisie](const ui::EtatBoite& boite, char32_t caractere) {
-        return Identification::CaractereAdmis(saisie, boite.Vide(), caractere);
-    };
-}
-
 }  // namespace
 
 void Feuille1::CreeInscription() {
@@ -133,7 +126,7 @@ void Feuille1::CreeInscription() {
         ui::CouleurFond(boite, Qt::white);
         ui::CouleurTexte(boite, Qt::black);
         boite->installEventFilter(this);
-        ui::FiltreSaisie(boite, Regle(SaisieChoix(i)));
+        ui::FiltreSaisie(boite, Identification::RegleSaisie(SaisieChoix(i)));
         connect(boite, &QLineEdit::textChanged, this, [this, i] { Texte1_Change(i); });
         Texte1.push_back(boite);
     }
@@ -150,7 +143,7 @@ void Feuille1::CreeInscription() {
         boite->setContextMenuPolicy(Qt::NoContextMenu);
         boite->setAcceptDrops(false);
         boite->installEventFilter(this);
-        ui::FiltreSaisie(boite, Regle(SaisieFiche(i)));
+        ui::FiltreSaisie(boite, Identification::RegleSaisie(SaisieFiche(i)));
     }
     ui::FaceBouton(Commande1);
     ui::FaceBouton(Commande2);

@@ -70,6 +70,12 @@ char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape) {
     return AdmisDansNom(capitale) ? capitale : 0;
 }
 
+ui::RegleSaisie RegleSaisie(Saisie boite) {
+    return [boite](const ui::EtatBoite& etat, char32_t caractere) {
+        return CaractereAdmis(boite, etat.Vide(), caractere);
+    };
+}
+
 int NumeroGroupeTape(const std::string& texteGroupe) {
     const std::string groupe = SansBlancs(texteGroupe);
     if (groupe.empty() || groupe.size() > 2) return -1;

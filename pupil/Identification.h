@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "ui/SaisieFiltree.h"
+
 namespace Identification {
 
 // The boxes a pupil types in: the card's élève(0..2) and the frame's Texte1(0..1).
@@ -20,6 +22,8 @@ int LongueurMax(Saisie boite);
 // The character the box keeps for a typed one: itself, its capital, or 0
 // when the key is refused. Backspace passes; Enter is swallowed (0).
 char32_t CaractereAdmis(Saisie boite, bool boiteVide, char32_t tape);
+// The same as the rule of a box on screen, however the text comes in.
+ui::RegleSaisie RegleSaisie(Saisie boite);
 
 // The value of the digits at the start of a text, blanks before them
 // skipped: 0 when there are none.

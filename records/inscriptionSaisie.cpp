@@ -31,10 +31,7 @@ ui::RegleSaisie Regle(int index) {
     const Identification::Saisie saisies[5] = {Identification::Saisie::Groupe, Identification::Saisie::Prenom,
                                                Identification::Saisie::Nom, Identification::Saisie::Activites,
                                                Identification::Saisie::LeconDepart};
-    const Identification::Saisie saisie = saisies[index];
-    return [saisie](const ui::EtatBoite& boite, char32_t caractere) {
-        return Identification::CaractereAdmis(saisie, boite.Vide(), caractere);
-    };
+    return Identification::RegleSaisie(saisies[index]);
 }
 
 std::string Texte(const QLineEdit* boite) { return ui::VersCp1252(boite->text()); }
