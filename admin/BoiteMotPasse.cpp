@@ -22,6 +22,4 @@ void Prepare(QLineEdit* boite) {
     });
 }
 
-bool FiltreTouche(QLineEdit* boite, const QKeyEvent& touche) { return ui::FiltreTouche(boite, touche); }
-
 }  // namespace BoiteMotPasse

@@ -11,6 +11,7 @@
 #include "commun/EtatCommun.h"
 #include "data/MotsDePasse.h"
 #include "ui/Echelle.h"
+#include "ui/SaisieFiltree.h"
 #include "ui/Texte.h"
 #include "ui/Touches.h"
 
@@ -111,7 +112,7 @@ bool motpasrep::eventFilter(QObject* objet, QEvent* evenement) {
             Commande1[0]->click();
             return true;
         }
-        return BoiteMotPasse::FiltreTouche(Texte1, touche);
+        return ui::FiltreTouche(Texte1, touche);
     }
     return EcranEnfant::eventFilter(objet, evenement);
 }

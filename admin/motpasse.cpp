@@ -12,6 +12,7 @@
 #include "data/MotsDePasse.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
+#include "ui/SaisieFiltree.h"
 #include "ui/Texte.h"
 #include "ui/Touches.h"
 
@@ -362,7 +363,7 @@ bool motpasse::eventFilter(QObject* objet, QEvent* evenement) {
             Texte1_KeyDown(i, ui::kToucheEntree);
             return true;
         }
-        return BoiteMotPasse::FiltreTouche(Texte1[i], cle);
+        return ui::FiltreTouche(Texte1[i], cle);
     }
     return EcranEnfant::eventFilter(objet, evenement);
 }
