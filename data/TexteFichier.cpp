@@ -108,37 +108,6 @@ bool EstCaractereTemporaire(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// A file descriptor closed with its owner.
-class Descripteur {
-public:
-    explicit Descripteur(int descripteur = -1) : descripteur_(descripteur) {}
-    ~Descripteur() { Ferme(); }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    int get() const { return descripteur_; }
-    bool Ouvert() const { return descripteur_ >= 0; }
-    // Takes another descriptor in place of a closed one.
-    void Remplace(int descripteur) {
-        Ferme();
-        descripteur_ = descripteur;
-    }
-    // Hands the descriptor over: it is no longer closed here.
-    int Relache() {
-        const int descripteur = descripteur_;
-        descripteur_ = -1;
-        return descripteur;
-    }
-    // Closes now; false when closing reports an error (a write lost).
-    bool Ferme() {
-        const int descripteur = descripteur_;
-        descripteur_ = -1;
-        return descripteur < 0 || ::close(descripteur) == 0;
-    }
-
-private:
-    int descripteur_;
-};
-
 // A path cut into its folder and its file name: "a/b/F" gives "a/b" and
 // "F"; "F" gives "." and "F"; "/F" gives "/" and "F".
 struct Emplacement {
@@ -232,6 +201,12 @@ Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const st
 
 }  // namespace
 
+bool Descripteur::Ferme() {
+    const int descripteur = descripteur_;
+    descripteur_ = -1;
+    return descripteur < 0 || ::close(descripteur) == 0;
+}
+
 // ---- Reading
 
 FichierOrdinaire::FichierOrdinaire(const std::string& chemin) {
@@ -246,11 +221,7 @@ FichierOrdinaire::FichierOrdinaire(const std::string& chemin) {
     // Looked at again: the entry may have been replaced in between.
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
     taille_ = static_cast<std::uint64_t>(etat.st_size);
-    descripteur_ = fichier.Relache();
-}
-
-FichierOrdinaire::~FichierOrdinaire() {
-    if (descripteur_ >= 0) ::close(descripteur_);
+    descripteur_.Remplace(fichier.Relache());
 }
 
 std::size_t FichierOrdinaire::LitA(std::uint64_t position, char* tampon, std::size_t longueur) {
@@ -270,8 +241,8 @@ std::size_t FichierOrdinaire::LitA(std::uint64_t position, char* tampon, std::si
 
 std::size_t FichierOrdinaire::LitDirect(std::uint64_t position, char* tampon, std::size_t longueur) const {
     std::size_t lus = 0;
-    while (descripteur_ >= 0 && lus < longueur) {
-        const ssize_t n = ::pread(descripteur_, tampon + lus, longueur - lus, static_cast<off_t>(position + lus));
+    while (descripteur_.Ouvert() && lus < longueur) {
+        const ssize_t n = ::pread(descripteur_.get(), tampon + lus, longueur - lus, static_cast<off_t>(position + lus));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         lus += static_cast<std::size_t>(n);
@@ -382,12 +353,8 @@ Verrou::Verrou(const std::string& chemin) {
     int retour = 0;
     while ((retour = ::flock(fichier.get(), LOCK_EX)) != 0 && errno == EINTR) {
     }
-    if (retour == 0) descripteur_ = fichier.Relache();
-}
-
-Verrou::~Verrou() {
-    // Closing releases the lock.
-    if (descripteur_ >= 0) ::close(descripteur_);
+    // Closing the lock file releases the lock.
+    if (retour == 0) descripteur_.Remplace(fichier.Relache());
 }
 
 bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu) {

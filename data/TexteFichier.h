@@ -32,6 +32,33 @@ bool LitSimple(const std::string& texte, double& nombre);
 // The text without the blanks at its start.
 std::string SansBlancsDebut(const std::string& texte);
 
+// A file descriptor closed with its owner.
+class Descripteur {
+public:
+    explicit Descripteur(int descripteur = -1) : descripteur_(descripteur) {}
+    ~Descripteur() { Ferme(); }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return descripteur_; }
+    bool Ouvert() const { return descripteur_ >= 0; }
+    // Takes another descriptor in place of a closed one.
+    void Remplace(int descripteur) {
+        Ferme();
+        descripteur_ = descripteur;
+    }
+    // Hands the descriptor over: it is no longer closed here.
+    int Relache() {
+        const int descripteur = descripteur_;
+        descripteur_ = -1;
+        return descripteur;
+    }
+    // Closes now; false when closing reports an error (a write lost).
+    bool Ferme();
+
+private:
+    int descripteur_;
+};
+
 // ---- Reading
 
 // The most a reader takes of a file: a pupil, settings, password or
@@ -45,11 +72,8 @@ constexpr std::size_t kTailleMaxGrandFichier = 4 * 1024 * 1024;
 class FichierOrdinaire {
 public:
     explicit FichierOrdinaire(const std::string& chemin);
-    ~FichierOrdinaire();
-    FichierOrdinaire(const FichierOrdinaire&) = delete;
-    FichierOrdinaire& operator=(const FichierOrdinaire&) = delete;
 
-    bool Ouvert() const { return descripteur_ >= 0; }
+    bool Ouvert() const { return descripteur_.Ouvert(); }
     // Whether any entry has that name (also when it could not be opened).
     bool Existe() const { return existe_; }
     // The file's size when it was opened.
@@ -62,7 +86,7 @@ public:
 private:
     std::size_t LitDirect(std::uint64_t position, char* tampon, std::size_t longueur) const;
 
-    int descripteur_ = -1;
+    Descripteur descripteur_;
     bool existe_ = false;
     std::uint64_t taille_ = 0;
     std::string bloc_;  // the bytes from debutBloc_ on, read ahead
@@ -127,14 +151,11 @@ void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<
 class Verrou {
 public:
     explicit Verrou(const std::string& chemin);
-    ~Verrou();
-    Verrou(const Verrou&) = delete;
-    Verrou& operator=(const Verrou&) = delete;
     // False when the lock file cannot be opened: the write must not go on.
-    bool Tenu() const { return descripteur_ >= 0; }
+    bool Tenu() const { return descripteur_.Ouvert(); }
 
 private:
-    int descripteur_ = -1;
+    Descripteur descripteur_;
 };
 
 // The lock file of the file at chemin.
