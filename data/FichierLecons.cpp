@@ -119,7 +119,7 @@ void EcritSequence(const std::string& ligne) {
     EtatCommun& e = Etat();
     // Replaces the existing file whatever the letter case of its name.
     const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
-    e.CodeEtat = RemplaceFichierVerrouille(chemin, ligne + "\r\n") ? 0 : 1;
+    e.CodeEtat = RemplaceFichierVerrouille(chemin, ligne + "\r\n", kTailleMaxPetitFichier) ? 0 : 1;
 }
 
 }  // namespace ModuleCommun

@@ -59,7 +59,7 @@ bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const
                       const std::string& gestionnaire) {
     const std::string fin = "\r\n";
     return RemplaceFichierVerrouille(CheminExistantSansCasse(chemin),
-                                     acces + fin + enseignant + fin + gestionnaire + fin);
+                                     acces + fin + enseignant + fin + gestionnaire + fin, kTailleMaxPetitFichier);
 }
 
 }  // namespace ModuleCommun

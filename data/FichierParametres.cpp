@@ -77,7 +77,7 @@ void LitParametres(const std::string& chemin) {
 
 void EcritParametres(const std::string& chemin) {
     // Replaces the existing file whatever the letter case of its name.
-    Etat().CodeEtat = RemplaceFichierVerrouille(CheminExistantSansCasse(chemin), ContenuParametres()) ? 0 : 1;
+    Etat().CodeEtat = RemplaceFichierVerrouille(CheminExistantSansCasse(chemin), ContenuParametres(), kTailleMaxPetitFichier) ? 0 : 1;
 }
 
 }  // namespace ModuleCommun

@@ -357,7 +357,8 @@ Verrou::Verrou(const std::string& chemin) {
     if (retour == 0) descripteur_.Remplace(fichier.Relache());
 }
 
-bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu) {
+bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu, std::size_t tailleMax) {
+    if (contenu.size() > tailleMax) return false;
     const Verrou verrou(chemin);
     return verrou.Tenu() && RemplaceFichier(chemin, contenu);
 }

@@ -161,8 +161,10 @@ private:
 // The lock file of the file at chemin.
 std::string CheminVerrou(const std::string& chemin);
 
-// Replaces the file at chemin, holding its lock meanwhile.
-bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu);
+// Replaces the file at chemin, holding its lock meanwhile. A content longer
+// than tailleMax, the bound its reader takes, is refused and nothing is
+// written: saved, it would read back as damaged.
+bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu, std::size_t tailleMax);
 
 // chemin with its file name matched without regard to letter case in its folder.
 std::string CheminExistantSansCasse(const std::string& chemin);

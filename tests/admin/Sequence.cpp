@@ -135,6 +135,19 @@ TEST_F(Sequence, AFileThatCannotBeWrittenIsSaidAndTheScreenGoesHome) {
     EXPECT_TRUE(RevenuAccueil());
 }
 
+// A line longer than the reader takes would be saved and read back empty.
+TEST_F(Sequence, ASequenceTooLongToReadBackIsNotSaved) {
+    sequence* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    ecran->Text1->setPlainText(QString("101\n").repeated(65536));
+    ecran->Commande3[0]->click();
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().front().texte),
+              "Impossible d'enregistrer le fichier «" + Dossier() + "sequence.qob».");
+    EXPECT_EQ(Lit("sequence.qob"), kSequence);
+    EXPECT_TRUE(RevenuAccueil());
+}
+
 TEST_F(Sequence, NothingIsCutOrOverlapsAtEitherScale) {
     Ecrit("sequence.qob", "101 102 103 104 105 201 202 203 301 302 401 501 601 701 801 901 \r\n");
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
