@@ -23,7 +23,7 @@ bool LitFichierEntier(const std::string& chemin, std::string& contenu) {
 // The box's text as it holds it: toPlainText would turn its non-breaking
 // spaces into blanks, where the printed lines could then break.
 std::string TexteBoite(const QPlainTextEdit& boite) {
-    QString texte = boite.document()->toRawText();
+    QString texte = ui::SansJoncteurs(boite.document()->toRawText());
     texte.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
     return ui::VersCp1252(texte);
 }
@@ -75,7 +75,8 @@ void document::LitGuide() {
                          ui::Icone::Aucune, e.TitreMessage);
         return;
     }
-    Texte1->setPlainText(ui::Q(guide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Broken only at blanks, as on paper: a file name stays whole.
+    Texte1->setPlainText(ui::CoupeAuxBlancsSeulement(ui::QLignes(guide)));
 }
 
 void document::Commande1_Click(int index) {

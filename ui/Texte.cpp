@@ -1,6 +1,7 @@
 #include "ui/Texte.h"
 
 #include <QFile>
+#include <QTextBoundaryFinder>
 
 #include "commun/Texte1252.h"
 
@@ -18,6 +19,31 @@ QString QLignes(const std::string& cp1252) {
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texte;
 }
+
+namespace {
+
+constexpr char16_t kJoncteur = 0x2060;
+
+}  // namespace
+
+QString CoupeAuxBlancsSeulement(const QString& texte) {
+    QString tenu;
+    tenu.reserve(texte.size());
+    QTextBoundaryFinder coupures(QTextBoundaryFinder::Line, texte);
+    qsizetype debut = 0;
+    for (qsizetype coupure = coupures.toNextBoundary(); coupure > 0 && coupure < texte.size();
+         coupure = coupures.toNextBoundary()) {
+        tenu += QStringView(texte).mid(debut, coupure - debut);
+        debut = coupure;
+        const QChar avant = texte[coupure - 1];
+        const bool obligatoire = coupures.boundaryReasons() & QTextBoundaryFinder::MandatoryBreak;
+        if (!obligatoire && avant != u' ' && avant != u'\n') tenu += QChar(kJoncteur);
+    }
+    tenu += QStringView(texte).mid(debut);
+    return tenu;
+}
+
+QString SansJoncteurs(QString texte) { return texte.remove(QChar(kJoncteur)); }
 
 std::string VersCp1252(const QString& texte) {
     std::string sortie;

@@ -126,7 +126,8 @@ TEST_F(Guide, ShowsTheGuideInItsBox) {
     ASSERT_NE(ecran, nullptr);
     EXPECT_TRUE(ui::MessagesTest::Montres().empty());
     // Its non-breaking spaces too (toPlainText would show them as blanks).
-    const QString texte = ecran->Texte1->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
+    const QString texte =
+        ui::SansJoncteurs(ecran->Texte1->document()->toRawText()).replace(QChar::ParagraphSeparator, '\n');
     EXPECT_EQ(texte, ui::Q(FichierGuide().toStdString()).replace("\r\n", "\n"));
     EXPECT_TRUE(texte.contains(QChar(QChar::Nbsp)));
     EXPECT_TRUE(ecran->Texte1->isVisible());
@@ -253,6 +254,30 @@ TEST_F(Guide, NoLineStartsWithAClosingGuillemetOrEndsWithAnOpeningOne) {
             imprimees += static_cast<int>(page.size());
         }
         EXPECT_GT(imprimees, 200);
+        ui::Ecrans::Decharge("document");
+    }
+}
+
+// "« activite." at a line's end and "9QB »" on the next told no file's name.
+TEST_F(Guide, AFileNameIsNeverBrokenAcrossLines) {
+    const QStringList noms = {"activite.1QB", "activite.9QB", "sequence.qob", "quobe.txt", "defaut1"};
+    const QString guide = ui::Q(FichierGuide().toStdString());
+    for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
+        SCOPED_TRACE(taille.width());
+        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
+        test::MontreFenetre(taille.width(), taille.height());
+        document* ecran = Ouvre();
+        ASSERT_NE(ecran, nullptr);
+        ui::Ecrans::Mosaique();
+        QStringList imprimees;
+        ecran->Commande1[0]->click();
+        for (const QStringList& page : PagesPdf(Pdf())) imprimees << page;
+        const QString affichees = ui::SansJoncteurs(LignesAffichees(*ecran->Texte1).join('\n'));
+        for (const QString& nom : noms) {
+            ASSERT_TRUE(guide.contains(nom)) << nom.toStdString();
+            EXPECT_EQ(affichees.count(nom), guide.count(nom)) << "on screen: " << nom.toStdString();
+            EXPECT_EQ(imprimees.join('\n').count(nom), guide.count(nom)) << "on paper: " << nom.toStdString();
+        }
         ui::Ecrans::Decharge("document");
     }
 }

@@ -70,4 +70,25 @@ TEST(Texte, EveryByteSurvivesTheScreens) {
     EXPECT_EQ(ui::Q("\x80\xC9\x9C"), QString::fromUtf8("€Éœ"));
 }
 
+// A box breaks the text only where the printed page would: at a blank.
+TEST(Texte, HeldTogetherBetweenBlanksAndGivenBackWhole) {
+    const QString j(QChar(0x2060));
+    struct Cas {
+        const char* texte;
+        QString tenu;
+    };
+    const Cas cas[] = {
+        {"« activite.9QB »", QString::fromUtf8("« activite.") + j + "9QB »"},
+        {"peut-être", QString::fromUtf8("peut-") + j + QString::fromUtf8("être")},
+        {"deux mots\nsuite", "deux mots\nsuite"},
+        {"a  b", "a  b"},
+        {"", ""},
+    };
+    for (const Cas& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        EXPECT_EQ(ui::CoupeAuxBlancsSeulement(texte), c.tenu) << c.texte;
+        EXPECT_EQ(ui::SansJoncteurs(ui::CoupeAuxBlancsSeulement(texte)), texte) << c.texte;
+    }
+}
+
 }  // namespace
