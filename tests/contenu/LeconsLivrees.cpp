@@ -449,6 +449,85 @@ TEST_F(PhrasesLivrees, ColourAndSizeWordsAgreeWithThePicturesTheyDescribe) {
     }
 }
 
+// What a sentence never says of a drawing, because the drawing shows
+// otherwise: the manifest's word of the drawing, what it shows, and the
+// wordings that it contradicts (lower case, as written without parentheses).
+const struct {
+    std::string dessin;
+    std::string montre;
+    std::vector<std::string> tournures;
+} kTournuresContredites[] = {
+    {"chat", "les yeux fermés", {"yeux verts"}},
+    {"chien", "un chiot debout, sans collier, la gueule vide",
+     {"collier", "sur sa laisse", "os dans sa gueule", "roulé en boule"}},
+    {"coccinelle", "six points", {"sept points"}},
+    {"lapin", "un nez noir", {"nez rose"}},
+    {"licorne", "une corne de toutes les couleurs", {"corne dorée"}},
+    {"lion", "une tête à crinière brune, la gueule fermée", {"dorée", "crocs"}},
+    {"vache", "une vache debout, sans cloche, à petites cornes", {"grandes cornes", "porte une cloche", "cloche autour", "couchée"}},
+    {"papa", "un homme sans moustache qui donne le biberon",
+     {"moustache", "porte une cravate", "joue de la guitare", "conduit"}},
+    {"maman", "une femme qui donne le biberon", {"collier", "goûter", "gâteau", "vase"}},
+    {"mamie", "une grand-mère sans lunettes", {"porte des lunettes"}},
+    {"roi", "un roi sans barbe", {"belle barbe"}},
+    {"renard", "la tête seule", {"queue"}},
+    {"grenouille", "la tête seule", {"longues pattes"}},
+    {"poule", "la tête seule", {"sous ses ailes"}},
+    {"loup", "la gueule fermée", {"dents"}},
+    {"hippopotame", "la gueule fermée", {"bouche"}},
+    {"singe", "un singe assis, sans dents visibles", {"dents", "par la queue"}},
+    {"bébé", "la tête d'un bébé qui sourit, bouche fermée",
+     {"pouce", "bonnet", "bavoir", "dents", "pleure", "tend les bras", "avec ses mains", "sous sa couverture"}},
+    {"cheval", "un cheval sans selle", {"selle"}},
+    {"âne", "un âne qui rue, sans charge", {"sac", "paniers"}},
+    {"dromadaire", "un dromadaire sans charge", {"sacs"}},
+    {"canard", "un canard la tête levée", {"tête sous"}},
+    {"tortue", "une tortue la tête sortie", {"tête sous", "rentre sa tête"}},
+    {"mouton", "un mouton plein de laine", {"sans sa laine"}},
+    {"hibou", "les deux yeux ouverts", {"ferme un œil"}},
+    {"baleine", "une baleine sans jet d'eau", {"jet d'eau"}},
+    {"gorille", "un gorille qui marche sur ses poings", {"poitrine"}},
+    {"pizza", "une part", {"ronde"}},
+    {"horloge", "une pendule posée sur son socle", {"accroché"}},
+    {"lit", "un lit simple", {"du haut"}},
+    {"papillon", "des ailes bleues", {"toutes les couleurs"}},
+    {"ours", "la tête d'un ours brun (la peluche est « nounours »)", {"peluche"}},
+    {"camion", "un camion de livraison", {"pompier", "sirène", "décharge du sable", "arbres coupés"}},
+    {"omelette", "un œuf au plat", {"fait une omelette"}},
+    {"poêle", "un œuf au plat", {"omelette"}},
+    {"pot", "un bocal vide", {"peinture"}},
+    {"coupe", "une coupe de champion", {"boit"}},
+    {"roue", "une roue de voiture", {"vélo", "dans sa roue"}},
+    {"sonnette", "une sonnette de comptoir", {"vélo"}},
+    {"jus", "une brique de jus de fruits", {"orange"}},
+    {"glace", "une glace à la vanille", {"fraise"}},
+    {"chaussette", "des chaussettes sans trou", {"trou"}},
+};
+
+TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
+    std::vector<std::string> fichiers;  // the drawing of each row
+    for (const auto& contredit : kTournuresContredites) {
+        fichiers.push_back(FichierDuMot(contredit.dessin));
+        EXPECT_FALSE(fichiers.back().empty()) << contredit.dessin;
+    }
+    for (const auto& p : phrases_) {
+        std::string texte = QString::fromStdString(p.phrase).toLower().toStdString();
+        texte.erase(std::remove(texte.begin(), texte.end(), '('), texte.end());
+        texte.erase(std::remove(texte.begin(), texte.end(), ')'), texte.end());
+        for (const auto& mot : p.dessins) {
+            const std::string fichier = Fichier(mot.numero);
+            for (std::size_t i = 0; i < fichiers.size(); ++i) {
+                if (fichier != fichiers[i]) continue;
+                for (const auto& tournure : kTournuresContredites[i].tournures)
+                    if (texte.find(tournure) != std::string::npos)
+                        ADD_FAILURE() << Lieu(p) << " : « " << tournure << " », le dessin de « "
+                                      << kTournuresContredites[i].dessin << " » montre "
+                                      << kTournuresContredites[i].montre;
+            }
+        }
+    }
+}
+
 // The player cuts every line of activities 4, 5, 8 and 9 as the lesson
 // editor accepted it, and finds for each illustrated word its own picture.
 class LeconsDecoupees : public ::testing::Test {
