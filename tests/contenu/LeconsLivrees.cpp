@@ -233,9 +233,12 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
 }
 
 // Words that name one drawing, kept out of one lesson: a pupil who has just
-// named the jar "bocal" would not know it again as "pot".
+// named the jar "bocal" would not know it again as "pot", nor the ball
+// "ballon" as "foot", nor the pot of soup "marmite" as "soupe".
 const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
     {"bocal", "pot", "confiture"},
+    {"ballon", "foot", "football"},
+    {"marmite", "ragoût", "soupe"},
 };
 
 TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
