@@ -269,6 +269,35 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
     RemetEtatAZero();
 }
 
+// Words whose drawing in the picture bank shows another object, with what it
+// shows: no lesson shows them. A teacher's own lessons still find them.
+const std::map<std::string, std::string> kDessinsDAutresChoses = {
+    {"vis", "un boulon et son écrou"},
+};
+
+TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
+                const auto entree = manifeste.find(mot.numero);
+                if (entree == manifeste.end()) continue;
+                const auto autreChose = kDessinsDAutresChoses.find(entree->second.mot);
+                if (autreChose != kDessinsDAutresChoses.end())
+                    ADD_FAILURE() << "activité " << activite << ", leçon " << lecon << " : « " << VersUtf8(mot.mot)
+                                  << " » montre " << autreChose->second;
+            }
+        }
+    }
+    RemetEtatAZero();
+}
+
 // A shipped sentence shown with pictures: activity 5's sentence without the
 // extra pictures after its period, activity 6's sentence with its row's
 // word, activity 9's text.
