@@ -273,6 +273,7 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
 // shows: no lesson shows them. A teacher's own lessons still find them.
 const std::map<std::string, std::string> kDessinsDAutresChoses = {
     {"vis", "un boulon et son écrou"},
+    {"canot", "un yacht à moteur"},
 };
 
 TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
