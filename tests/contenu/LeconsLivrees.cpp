@@ -274,6 +274,8 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
 const std::map<std::string, std::string> kDessinsDAutresChoses = {
     {"vis", "un boulon et son écrou"},
     {"canot", "un yacht à moteur"},
+    {"élève", "un diplômé en toque"},
+    {"écolier", "un diplômé en toque"},
 };
 
 TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
