@@ -276,6 +276,7 @@ const std::map<std::string, std::string> kDessinsDAutresChoses = {
     {"canot", "un yacht à moteur"},
     {"élève", "un diplômé en toque"},
     {"écolier", "un diplômé en toque"},
+    {"magicien", "le sorcier au chapeau pointu et au bâton"},
 };
 
 TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
