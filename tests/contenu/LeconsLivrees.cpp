@@ -170,6 +170,7 @@ const std::vector<std::vector<std::string>> kDessinsSemblables = {
     {"livre", "cahier", "carnet", "album"},                   {"maison", "jardin"},
     {"gâteau", "fraisier"},        {"glace", "sorbet"},       {"fleur", "cerisier"},
     {"poisson", "aquarium"},       {"étoile", "paillette"},   {"canoë", "barque"},
+    {"garçon", "enfant", "homme"},
 };
 
 // The drawing of each picture number: the content of the file that the
