@@ -170,6 +170,7 @@ const std::vector<std::vector<std::string>> kDessinsSemblables = {
     {"livre", "cahier", "carnet", "album"},                   {"maison", "jardin"},
     {"gâteau", "fraisier"},        {"glace", "sorbet"},       {"fleur", "cerisier"},
     {"poisson", "aquarium"},       {"étoile", "paillette"},   {"canoë", "barque"},
+    {"garçon", "enfant", "homme"},
 };
 
 // The drawing of each picture number: the content of the file that the
@@ -233,9 +234,12 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
 }
 
 // Words that name one drawing, kept out of one lesson: a pupil who has just
-// named the jar "bocal" would not know it again as "pot".
+// named the jar "bocal" would not know it again as "pot", nor the ball
+// "ballon" as "foot", nor the pot of soup "marmite" as "soupe".
 const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
     {"bocal", "pot", "confiture"},
+    {"ballon", "foot", "football"},
+    {"marmite", "ragoût", "soupe"},
 };
 
 TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
@@ -260,6 +264,39 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
                 std::string liste;
                 for (const auto& nom : reunis) liste += " « " + nom + " »";
                 EXPECT_LE(reunis.size(), 1u) << "activité " << activite << ", leçon " << lecon << " :" << liste;
+            }
+        }
+    }
+    RemetEtatAZero();
+}
+
+// Words whose drawing in the picture bank shows another object, with what it
+// shows: no lesson shows them. A teacher's own lessons still find them.
+const std::map<std::string, std::string> kDessinsDAutresChoses = {
+    {"vis", "un boulon et son écrou"},
+    {"canot", "un yacht à moteur"},
+    {"élève", "un diplômé en toque"},
+    {"écolier", "un diplômé en toque"},
+    {"magicien", "le sorcier au chapeau pointu et au bâton"},
+};
+
+TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
+                const auto entree = manifeste.find(mot.numero);
+                if (entree == manifeste.end()) continue;
+                const auto autreChose = kDessinsDAutresChoses.find(entree->second.mot);
+                if (autreChose != kDessinsDAutresChoses.end())
+                    ADD_FAILURE() << "activité " << activite << ", leçon " << lecon << " : « " << VersUtf8(mot.mot)
+                                  << " » montre " << autreChose->second;
             }
         }
     }

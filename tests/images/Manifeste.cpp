@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <map>
 #include <set>
+#include <string>
 
 #include "tests/support/Support.h"
 
@@ -96,6 +97,33 @@ TEST(Manifeste, RewardListPicturesAreTreatsToysAndAnimals) {
         {951, "crêpe"}};
     for (const auto& [numero, mot] : recompenses)
         EXPECT_EQ(lignes.at(numero).mot, QString::fromUtf8(mot)) << numero;
+}
+
+// Words whose listed picture shows another object are drawn with the picture
+// of a word that names their own: the soup with the pot of "marmite", not the
+// bowl of noodles and chopsticks of "potage"; the calendar with the page of
+// days of "agenda", not a page that reads a month in English; the ball with
+// the soccer ball of "football", not the party balloon of "baudruche".
+TEST(Manifeste, WordsDrawnByThePictureOfTheirOwnObject) {
+    std::map<std::string, std::string> fichierDuMot;
+    for (const auto& [numero, ligne] : LitManifeste())
+        fichierDuMot[ligne.mot.toStdString()] = ligne.fichier.toStdString();
+    const struct {
+        std::string mot;
+        std::string memeDessin;
+        std::string autreDessin;  // a word of the drawing it had, if one is left
+    } cas[] = {
+        {"soupe", "marmite", "potage"},
+        {"calendrier", "agenda", ""},
+        {"ballon", "football", "baudruche"},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(fichierDuMot.count(c.mot), 1u) << c.mot;
+        EXPECT_EQ(fichierDuMot[c.mot], fichierDuMot[c.memeDessin]) << c.mot;
+        if (!c.autreDessin.empty()) {
+            EXPECT_NE(fichierDuMot[c.mot], fichierDuMot[c.autreDessin]) << c.mot;
+        }
+    }
 }
 
 TEST(Manifeste, ResourcesListEveryNumberAndTheFourFaces) {
