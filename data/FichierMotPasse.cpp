@@ -1,6 +1,8 @@
 #include "data/FichierMotPasse.h"
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "commun/EtatCommun.h"
 #include "data/FichiersDonnees.h"
@@ -12,30 +14,24 @@ namespace {
 
 constexpr std::size_t kLongueurAcces = 15;
 
-// A password whose line the file has lost: no hash, so nothing typed
-// matches it, and it still counts as a password that exists.
+// A password the file has lost: no hash, so nothing typed matches it, and
+// it still counts as a password that exists.
 const char* const kMotPasseIllisible = "?";
 
-// False when the file ends before its third line.
-bool LitLignes(LecteurLignes& lignes) {
-    EtatCommun& e = Etat();
-    std::string ligne;
-    bool complet = lignes.Ligne(ligne);
-    if (complet) e.AccesMenus = ligne;
-    for (std::string* motPasse : {&e.MotPasseEnseignant, &e.MotPasseGestionnaire}) {
-        complet = complet && lignes.Ligne(ligne);
-        // A line that is no hash of this program is kept as it is: the
-        // password check refuses every answer to it.
-        *motPasse = complet ? ligne : kMotPasseIllisible;
-    }
-    return complet;
+// The access string and the two passwords.
+constexpr std::size_t kLignes = 3;
+
+// Whether a line is text: no control character. The lines this program
+// writes hold none.
+bool EstTexte(const std::string& ligne) {
+    return std::none_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 }  // namespace
 
 void LitMotsDePasse() {
     EtatCommun& e = Etat();
-    e.CodeEtat = 0;
+    e.CodeEtat = 1;
     e.AccesMenus = std::string(kLongueurAcces, '0');
     e.MotPasseEnseignant.clear();
     e.MotPasseGestionnaire.clear();
@@ -43,16 +39,30 @@ void LitMotsDePasse() {
     const Lecture lecture =
         LitFichierBorne(CheminExistantSansCasse(e.CheminMotPasse), kTailleMaxPetitFichier, contenu);
     // Only a missing file leaves every menu open.
-    if (lecture == Lecture::Absente) {
-        e.CodeEtat = 1;
-        return;
-    }
-    // One that is there but cannot be read whole has lost its passwords, as
-    // a file cut short has.
+    if (lecture == Lecture::Absente) return;
     std::istringstream fichier(contenu);
     LecteurLignes lignes(fichier);
-    const bool complet = LitLignes(lignes);
-    if (lecture != Lecture::Lue || !complet) e.CodeEtat = 1;
+    std::vector<std::string> lues;  // the file's three lines, as far as it holds them
+    std::string ligne;
+    while (lecture == Lecture::Lue && lues.size() < kLignes && lignes.Ligne(ligne)) lues.push_back(ligne);
+    // One that is there but cannot be read whole, is no text, or has no
+    // access string is damaged: anyone could spoil it, so it opens nothing.
+    // Every item needs the manager, and the passwords it held are set but
+    // nobody can give them, until the file is replaced or removed.
+    const bool texte = std::all_of(lues.begin(), lues.end(), EstTexte);
+    if (lecture != Lecture::Lue || lues.empty() || lues[0].empty() || !texte) {
+        e.AccesMenus = std::string(kLongueurAcces, '2');
+        e.MotPasseEnseignant = kMotPasseIllisible;
+        e.MotPasseGestionnaire = kMotPasseIllisible;
+        return;
+    }
+    e.AccesMenus = lues[0];
+    // A password line that is no hash of this program is kept as it is: the
+    // password check refuses every answer to it. A line the file has lost
+    // is such a password too.
+    e.MotPasseEnseignant = lues.size() > 1 ? lues[1] : kMotPasseIllisible;
+    e.MotPasseGestionnaire = lues.size() > 2 ? lues[2] : kMotPasseIllisible;
+    if (lues.size() == kLignes) e.CodeEtat = 0;
 }
 
 bool EcritMotsDePasse(const std::string& chemin, const std::string& acces, const std::string& enseignant,

@@ -9,13 +9,17 @@
 namespace ModuleCommun {
 
 // Reads the file at CheminMotPasse into AccesMenus, MotPasseEnseignant and
-// MotPasseGestionnaire; CodeEtat 0 read, 1 failed. Without the file every
-// menu is open. The access string is kept as it stands: a character that is
-// no digit counts 0 for its own item only. A password line that is not
-// empty holds a password even when it is no hash this program can check
-// (damaged, cut, or scrambled by an earlier program): nobody can give it,
-// so what it guards stays closed. A line the file has lost counts as such a
-// password too: only an empty line means no password.
+// MotPasseGestionnaire; CodeEtat 0 read, 1 failed. Only without the file is
+// every menu open. One that is there but cannot be read whole (no regular
+// file, unreadable, over the bound), whose lines hold a control character,
+// or whose access line is empty or missing asks for the manager everywhere,
+// and both its passwords are set and nobody can give them. Otherwise the
+// access string is kept as it stands: a character that is no digit counts 0
+// for its own item only. A password line that is not empty holds a password
+// even when it is no hash this program can check (damaged, cut, or
+// scrambled by an earlier program): nobody can give it, so what it guards
+// stays closed. A line the file has lost counts as such a password too:
+// only an empty line means no password.
 void LitMotsDePasse();
 
 // Replaces the file at chemin with the access string and the two hashes,

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFutureWatcher>
+#include <QMainWindow>
 #include <QPromise>
 #include <QThreadPool>
 #include <QWidget>
@@ -36,6 +37,24 @@ bool EstSaisie(QEvent::Type type) {
         default:
             return false;
     }
+}
+
+// The menu bar held by computations under way: how many, and whether it
+// was enabled before the first. Several may hold it; the last gives it back.
+const char* const kRetenues = "calculsEnCours";
+const char* const kActiveAvant = "activeAvantCalculs";
+
+void RetientBarre(QWidget* barre) {
+    const int retenues = barre->property(kRetenues).toInt();
+    if (retenues == 0) barre->setProperty(kActiveAvant, !barre->testAttribute(Qt::WA_ForceDisabled));
+    barre->setProperty(kRetenues, retenues + 1);
+    barre->setEnabled(false);
+}
+
+void RelacheBarre(QWidget* barre) {
+    const int retenues = barre->property(kRetenues).toInt() - 1;
+    barre->setProperty(kRetenues, retenues);
+    if (retenues == 0) barre->setEnabled(barre->property(kActiveAvant).toBool());
 }
 
 }  // namespace
@@ -120,6 +139,12 @@ void CalculEnFond::Abandonne() {
 }
 
 void CalculEnFond::Occupe() {
+    // A menu chosen meanwhile would take the place of the request the answer
+    // is for.
+    if (auto* fenetre = qobject_cast<QMainWindow*>(ecran_->window()); fenetre && fenetre->menuWidget()) {
+        barre_ = fenetre->menuWidget();
+        RetientBarre(barre_);
+    }
     QList<QWidget*> controles = ecran_->findChildren<QWidget*>();
     controles.prepend(ecran_);
     for (QWidget* controle : controles) {
@@ -130,6 +155,8 @@ void CalculEnFond::Occupe() {
 }
 
 void CalculEnFond::Libere() {
+    if (barre_) RelacheBarre(barre_);
+    barre_ = nullptr;
     for (const CurseurGarde& garde : curseurs_) {
         if (!garde.controle) continue;
         garde.controle->removeEventFilter(this);

@@ -2,7 +2,9 @@
 // A slow computation (a password hash: about half a second, more on a busy
 // machine) done on a worker thread while its screen shows that it is busy:
 // the wait cursor over the screen and its controls, and the keys and clicks
-// they get dropped, not kept for later. The answer comes back on the
+// they get dropped, not kept for later. The menu bar of the main window
+// takes nothing either: it is disabled, and given back as it was when the
+// answer comes or the computation is abandoned. The answer comes back on the
 // interface thread. In a test the computation is done at once, or held
 // until the test lets it finish, so the busy screen can be looked at.
 
@@ -50,6 +52,7 @@ private:
     };
 
     QWidget* ecran_;
+    QPointer<QWidget> barre_;  // the menu bar this computation holds disabled
     bool enCours_ = false;
     unsigned numero_ = 0;
     std::function<void()> reponse_;

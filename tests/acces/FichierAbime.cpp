@@ -1,11 +1,16 @@
 // A damaged password file never opens the manager's tools: each item needs
 // the level its own character gives, and a password line that holds no hash
-// this program can check is a password nobody can give.
+// this program can check is a password nobody can give. A file that is there
+// but cannot be read whole, or holds no access string, closes every item to
+// every password until it is replaced or removed.
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <array>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/acces/Acces.h"
 
@@ -23,18 +28,28 @@ using Niveaux = std::array<int, kItems>;
 
 class FichierAbime : public test::AccesTest {
 protected:
-    // The password file holds these bytes ("<absent>": none; "<dossier>": a
-    // folder of that name) when the program starts.
-    void Demarre(const std::string& contenu) {
+    // The password file holds these bytes when the program starts; for
+    // "<absent>" there is none, for "<dossier>", "<fifo>" and "<zero>" a
+    // folder, a FIFO or a link to /dev/zero has its name. A file that is not
+    // lisible has no permission for anyone.
+    void Demarre(const std::string& contenu, bool lisible = true) {
         const QString chemin = donnees_.chemin() + "/motpasse";
         QFile::remove(chemin);
         QDir(chemin).removeRecursively();
         if (contenu == "<dossier>") {
             QDir().mkpath(chemin);
+        } else if (contenu == "<fifo>") {
+            EXPECT_EQ(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        } else if (contenu == "<zero>") {
+            EXPECT_TRUE(QFile::link("/dev/zero", chemin));
         } else if (contenu != "<absent>") {
             QFile fichier(chemin);
             EXPECT_TRUE(fichier.open(QIODevice::WriteOnly));
             fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
+            fichier.close();
+            if (!lisible) {
+                EXPECT_TRUE(fichier.setPermissions({}));
+            }
         }
         Redemarre();
     }
@@ -89,7 +104,6 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"a trailing blank", acces + " " + hachages, {1, 2, 0, 1, 2, 1, 2, 2}},
         {"a letter and a blank", "1x0 212" "00000000" + hachages, {1, 0, 0, 0, 2, 1, 2, 2}},
         {"cut to 5 characters", "12012" + hachages, {1, 2, 0, 1, 2, 0, 0, 2}},
-        {"an empty access line", hachages, {0, 0, 0, 0, 0, 0, 0, 2}},
         {"a long access line", std::string(300, '2') + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
         // A damaged hash: a password that is set, which nobody can give.
         {"the teacher's hash cut", acces + fin + ens.substr(0, 40) + fin + fin, {1, 2, 0, 1, 2, 1, 2, 1}},
@@ -99,12 +113,15 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"passwords scrambled by an earlier program", "0000000" "00000000\r\n\x5A\x4B\x7D\r\n\x61\x52\x83\x55\r\n",
          {0, 0, 0, 0, 0, 0, 0, 2}},
         {"a teacher's scrambled password only", "0000000" "00000000\r\n\x5A\x4B\x7D\r\n\r\n", {0, 0, 0, 0, 0, 0, 0, 1}},
-        // Lost lines, or a file that cannot be read: passwords nobody can give.
-        {"an empty file", "", {0, 0, 0, 0, 0, 0, 0, 2}},
+        // Lost password lines: passwords nobody can give.
         {"cut after the access string", acces + fin, {1, 2, 0, 1, 2, 1, 2, 2}},
         {"cut after the teacher's line", "0000000" "00000000" + fin + fin, {0, 0, 0, 0, 0, 0, 0, 2}},
-        {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, {0, 0, 0, 0, 0, 0, 0, 2}},
-        {"a folder of that name", "<dossier>", {0, 0, 0, 0, 0, 0, 0, 2}},
+        // No access string, or a file that cannot be read as text: every
+        // item needs the manager.
+        {"an empty access line", hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"an empty file", "", {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a folder of that name", "<dossier>", {2, 2, 2, 2, 2, 2, 2, 2}},
     };
     for (const Cas& c : cas) {
         Demarre(c.contenu);
@@ -146,6 +163,59 @@ TEST_F(FichierAbime, AStrayCharacterInTheAccessLineStillAsksForThePasswords) {
         EXPECT_EQ(Boites().size(), 1u) << c.acces;
         RetourAccueil();
     }
+}
+
+TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsReplacedOrRemoved) {
+    const std::string fin = "\r\n";
+    const std::string hachages = fin + test::Empreinte(kEnseignant) + fin + test::Empreinte(kGestionnaire) + fin;
+    // A sound file that opens everything and holds both passwords.
+    const std::string sain = std::string(15, '0') + hachages;
+    std::mt19937 tirage(7);
+    std::string hasard(4096, '\0');
+    for (char& octet : hasard) octet = static_cast<char>(tirage() & 0xFF);
+    struct Cas {
+        const char* quoi;
+        std::string contenu;  // as Demarre takes it
+        bool lisible;
+    };
+    const Cas cas[] = {
+        {"0 bytes: no line at all", "", true},
+        {"a line end only", fin, true},
+        {"an empty access line before both hashes", hachages, true},
+        {"300 KB appended to a sound file", sain + std::string(300 * 1024, 'A'), true},
+        {"random bytes", hasard, true},
+        {"a folder", "<dossier>", true},
+        {"a FIFO", "<fifo>", true},
+        {"a link to /dev/zero", "<zero>", true},
+        {"a sound file nobody may read", sain, false},
+    };
+    for (const Cas& c : cas) {
+        // Root reads a file whatever its permissions.
+        if (!c.lisible && ::geteuid() == 0) continue;
+        Demarre(c.contenu, c.lisible);
+        // The items guarded by the access string, the password item, the guide.
+        for (int item = 0; item <= kItems; ++item) {
+            for (const char* reponse : {kEnseignant, kGestionnaire, "AUTRE", ""}) {
+                (item < kItems ? Item(item) : MDI1::Instance().infor[1])->trigger();
+                EXPECT_EQ(Etat().NiveauRequis, 2) << c.quoi << ", item " << item;
+                ASSERT_NE(Invite(), nullptr) << c.quoi << ", item " << item;
+                Repond(reponse);
+                EXPECT_TRUE(OutilsOuverts().empty()) << c.quoi << ", item " << item << ", " << reponse;
+                EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse")) << c.quoi << ", item " << item << ", " << reponse;
+                ASSERT_EQ(Boites().size(), 1u) << c.quoi << ", item " << item << ", " << reponse;
+                EXPECT_EQ(Boites()[0].texte, "Mot de passe inexact");
+                RetourAccueil();
+            }
+        }
+    }
+    // Removed: every item opens at once.
+    Demarre("<absent>");
+    EXPECT_EQ(NiveauxRequis(), Niveaux{});
+    // Replaced by a sound copy: its passwords are asked for and open again.
+    Demarre("1201212" "00000000" + hachages);
+    MDI1::Instance().gestion[8]->trigger();
+    Repond(kGestionnaire);
+    EXPECT_TRUE(ui::Ecrans::EstCharge("motpasse"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "admin/motpasrep.h"
 #include "commun/Texte1252.h"
@@ -309,6 +311,84 @@ TEST_F(Prompt, APromptUnloadedWhileItChecksNeverAnswers) {
     EXPECT_EQ(OutilsOuverts().size(), 1u);
     EXPECT_EQ(Etat().NiveauAccorde, 0);
     EXPECT_TRUE(Boites().empty());
+    // The bar is live again, its menus as the tool left them.
+    EXPECT_TRUE(F().menuBar()->isEnabled());
+    EXPECT_FALSE(F().gestionnaire->isEnabled());
+}
+
+// Chooses an item as the user does: a click on its menu's entry in the bar,
+// then one on the item in the menu that opened. False when no menu opened.
+bool ChoisitALaSouris(QMenu* menu, QAction* item) {
+    QMenuBar* barre = MDI1::Instance().menuBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+    QApplication::processEvents();
+    if (QApplication::activePopupWidget() != menu) return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QApplication::processEvents();
+    return true;
+}
+
+// Whether the bar, each of its entries and each item of its menus is enabled.
+std::vector<bool> MenusActifs() {
+    QMenuBar* barre = MDI1::Instance().menuBar();
+    std::vector<bool> actifs{barre->isEnabled()};
+    QList<QAction*> actions = barre->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        actifs.push_back(actions[i]->isEnabled());
+        if (QMenu* menu = actions[i]->menu()) actions += menu->actions();
+    }
+    return actifs;
+}
+
+TEST_F(Prompt, WhileThePasswordIsCheckedTheMenuBarTakesNothing) {
+    // Registration asked for and the manager's password typed; the settings
+    // are chosen before the answer came, with the mouse, then with the keys.
+    ASSERT_NE(PromptVerifiant(F().gestion[0], kGestionnaire), nullptr);
+    EXPECT_FALSE(F().menuBar()->isEnabled());
+    EXPECT_FALSE(ChoisitALaSouris(F().gestionnaire, F().gestion[5]));
+    QApplication::setActiveWindow(&F());
+    QTest::keyClick(&F(), Qt::Key_G, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    while (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+    EXPECT_EQ(Etat().ModeGestion, 0);
+    EXPECT_TRUE(OutilsOuverts().empty());
+
+    // The answer opens what was asked for; the bar is live again, its menus
+    // as the tool left them.
+    ui::CalculsTest::Termine();
+    EXPECT_EQ(OutilOuvert(), "inscription");
+    EXPECT_TRUE(F().menuBar()->isEnabled());
+    EXPECT_FALSE(F().gestionnaire->isEnabled());
+}
+
+TEST_F(Prompt, HoweverTheCheckEndsTheMenusComeBackAsTheyWere) {
+    // The home screen's menus, one of them disabled by the screen in front.
+    F().lecons->setEnabled(false);
+    const std::vector<bool> avant = MenusActifs();
+    ASSERT_TRUE(avant[0]);
+    struct Cas {
+        const char* quoi;
+        std::function<void()> fin;
+    };
+    const Cas cas[] = {
+        {"a wrong password refused", [] { ui::CalculsTest::Termine(); }},
+        {"the prompt unloaded", [] { ui::Ecrans::Decharge("motpasrep"); }},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_NE(PromptVerifiant(F().gestion[1], kEnseignant), nullptr) << c.quoi;
+        EXPECT_FALSE(F().menuBar()->isEnabled()) << c.quoi;
+        c.fin();
+        EXPECT_EQ(Invite(), nullptr) << c.quoi;
+        EXPECT_TRUE(OutilsOuverts().empty()) << c.quoi;
+        EXPECT_EQ(MenusActifs(), avant) << c.quoi;
+        // They take clicks again: an open item opens its tool.
+        ui::CalculsTest::Regle(ui::CalculsTest::Mode::Immediat);
+        EXPECT_TRUE(ChoisitALaSouris(F().gestionnaire, F().gestion[2])) << c.quoi;
+        EXPECT_EQ(OutilOuvert(), "inscription") << c.quoi;
+        RetourAccueil();
+        F().lecons->setEnabled(false);
+    }
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
     std::string autresCouts = ges;
     autresCouts.replace(autresCouts.find("m=65536"), 7, "m=4194304");
     const std::string ouvert(15, '0');
+    const std::string ferme(15, '2');
     const Lu A = Lu::Aucun, E = Lu::Enseignant, G = Lu::Gestionnaire, V = Lu::Verrouille;
     struct Cas {
         const char* quoi;
@@ -133,8 +134,6 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         {"14 characters", "1212121" "0000000" + fin + ens + fin + ges + fin, 0, "1212121" "0000000", E, G},
         {"a trailing blank", acces + " " + fin + ens + fin + ges + fin, 0, acces + " ", E, G},
         {"a letter", "12x2121" "00000000" + fin + ens + fin + ges + fin, 0, "12x2121" "00000000", E, G},
-        {"access line empty", fin + ens + fin + ges + fin, 0, "", E, G},
-        {"binary access line", "\x00\xFF\x01\x1A"s + fin + ens + fin + ges + fin, 0, "\x00\xFF\x01\x1A"s, E, G},
         {"long access line", std::string(300, '2') + fin + ens + fin + ges + fin, 0, std::string(300, '2'), E, G},
         {"no final line end", acces + fin + ens + fin + ges, 0, acces, E, G},
         {"line feeds only", acces + "\n\n" + ges + "\n", 0, acces, A, G},
@@ -148,12 +147,16 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         {"a line of blanks", acces + fin + "  " + fin + fin, 0, acces, V, A},
         {"long password line", acces + fin + std::string(300, 'A') + fin + ges + fin, 0, acces, V, G},
         // Lines the file has lost: passwords nobody can give.
-        {"empty", "", 1, ouvert, V, V},
         {"cut in the access string", "12121", 1, "12121", V, V},
         {"access string only", acces + fin, 1, acces, V, V},
         {"cut in the teacher's hash", acces + fin + ens.substr(0, 30), 1, acces, V, V},
         {"cut after the teacher's hash", acces + fin + ens + fin, 1, acces, E, V},
-        {"a folder of that name", "<dossier>", 1, ouvert, V, V},
+        // No access string, or a file that cannot be read as text: every
+        // item needs the manager, whose password nobody can give.
+        {"empty", "", 1, ferme, V, V},
+        {"access line empty", fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"binary access line", "\x00\xFF\x01\x1A"s + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a folder of that name", "<dossier>", 1, ferme, V, V},
     };
     for (const Cas& c : cas) {
         SetUp();

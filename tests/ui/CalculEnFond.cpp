@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
@@ -122,6 +124,38 @@ TEST_F(CalculEnFond, AHeldCalculationWaitsForTheTest) {
     EXPECT_EQ(reponses, 1);
     EXPECT_EQ(ui::CalculsTest::EnAttente(), 0u);
     EXPECT_EQ(Curseurs()[0], Qt::ArrowCursor);
+}
+
+TEST_F(CalculEnFond, TheMenuBarOfTheMainWindowTakesNothingUntilTheLastComputationEnds) {
+    ui::CalculsTest::Regle(Mode::Retenu);
+    QMainWindow fenetre;
+    QMenuBar* barre = fenetre.menuBar();
+    auto* zone = new QWidget(&fenetre);
+    fenetre.setCentralWidget(zone);
+    auto* invite = new QWidget(zone);
+    auto* outil = new QWidget(zone);
+    // How a computation ends: its answer, abandoned, or its screen gone.
+    using Fin = void (*)(std::unique_ptr<ui::CalculEnFond>&);
+    const std::pair<const char*, Fin> fins[] = {
+        {"answered", [](std::unique_ptr<ui::CalculEnFond>&) { ui::CalculsTest::Termine(); }},
+        {"abandoned", [](std::unique_ptr<ui::CalculEnFond>& calcul) { calcul->Abandonne(); }},
+        {"destroyed", [](std::unique_ptr<ui::CalculEnFond>& calcul) { calcul.reset(); }},
+    };
+    for (const bool active : {true, false}) {
+        for (const auto& [quoi, fin] : fins) {
+            barre->setEnabled(active);
+            auto calcul = std::make_unique<ui::CalculEnFond>(invite);
+            calcul->Lance([] {}, [] {});
+            EXPECT_FALSE(barre->isEnabled()) << quoi;
+            // Another screen's computation meanwhile: the bar waits for both.
+            auto autre = std::make_unique<ui::CalculEnFond>(outil);
+            autre->Lance([] {}, [] {});
+            autre->Abandonne();
+            EXPECT_FALSE(barre->isEnabled()) << quoi;
+            fin(calcul);
+            EXPECT_EQ(barre->isEnabled(), active) << quoi << (active ? "" : ", disabled before");
+        }
+    }
 }
 
 }  // namespace
