@@ -339,17 +339,41 @@ std::string CheminVerrou(const std::string& chemin) {
     return chemin.substr(0, debutNom) + "." + chemin.substr(debutNom) + "-verrou";
 }
 
+namespace {
+
+// A lock file holds no data: every account that can write the folder may
+// open it for writing (a network file system locks only such files),
+// whatever the umask of the account that made it.
+constexpr mode_t kModeVerrou = 0666;
+
+// The lock file open, made when missing; never through a link, never
+// waiting on a FIFO planted there (the caller checks that it is a regular
+// file). -1 when it cannot be opened.
+int OuvreFichierVerrou(const std::string& verrou) {
+    const int options = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    // One removed between the two opens is made again.
+    for (int essai = 0; essai < 3; ++essai) {
+        Descripteur fichier(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (fichier.Ouvert()) return fichier.Relache();
+        fichier.Remplace(::open(verrou.c_str(), O_RDWR | options));
+        // For reading where writing is refused, so that a lock file another
+        // account left at a narrower mode still serves on this computer.
+        if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
+            fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options));
+        if (fichier.Ouvert() || errno != ENOENT) return fichier.Relache();
+    }
+    return -1;
+}
+
+}  // namespace
+
 Verrou::Verrou(const std::string& chemin) {
-    // Never through a link, never waiting on a FIFO planted there. Open for
-    // writing where it may be (a network file system locks only such
-    // files), else for reading, so that a lock file another user made serves.
-    const std::string verrou = CheminSysteme(CheminVerrou(chemin)).string();
-    const int options = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    Descripteur fichier(::open(verrou.c_str(), O_RDWR | options, 0666));
-    if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
-        fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options, 0666));
+    Descripteur fichier(OuvreFichierVerrou(CheminSysteme(CheminVerrou(chemin)).string()));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
+    // Its mode set whatever the umask; one that an older copy of this
+    // account left narrower is widened the same way.
+    if (etat.st_uid == ::geteuid() && (etat.st_mode & 07777) != kModeVerrou) ::fchmod(fichier.get(), kModeVerrou);
     int retour = 0;
     while ((retour = ::flock(fichier.get(), LOCK_EX)) != 0 && errno == EINTR) {
     }

@@ -147,7 +147,8 @@ void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<
 // every copy of the program that writes the file takes it first, so that
 // what one reads is not replaced by another before it has written. It lies
 // on a lock file beside the file (".NAME-verrou", made when missing and
-// kept, since removing it would let two writers hold two locks).
+// kept, since removing it would let two writers hold two locks), which
+// every account that can write the folder may open for writing.
 class Verrou {
 public:
     explicit Verrou(const std::string& chemin);
