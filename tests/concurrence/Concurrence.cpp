@@ -2,6 +2,7 @@
 // data folders: each copy here is a real process, forked, all started at
 // once, bounded in number and in time.
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,43 @@ protected:
     }
     Dossiers dossiers_;
 };
+
+// ---- The copies themselves
+
+// A copy that never ends fails its test at the time limit, killed, rather
+// than stopping the tests.
+TEST_F(Concurrence, ACopyThatNeverEndsIsKilledAtItsTimeLimit) {
+    struct Cas {
+        const char* quoi;
+        void (*corps)();
+        bool finie;
+    };
+    const Cas cas[] = {
+        {"ends", [] { ::_exit(3); }, true},
+        {"never ends",
+         [] {
+             for (;;) ::pause();
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        const pid_t copie = ::fork();
+        if (copie == 0) c.corps();
+        ASSERT_GT(copie, 0);
+        int statut = 0;
+        const auto debut = Horloge::now();
+        EXPECT_EQ(test::AttendEnfant(copie, statut, std::chrono::milliseconds(100)), c.finie) << c.quoi;
+        EXPECT_LT(Horloge::now() - debut, std::chrono::seconds(5)) << c.quoi;
+        if (c.finie) {
+            EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 3) << c.quoi;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << c.quoi;
+        }
+        EXPECT_EQ(::waitpid(copie, &statut, WNOHANG), -1) << c.quoi << ": not reaped";
+    }
+    const auto sansFin = [](int) { return ::pause(); };
+    EXPECT_EQ(test::EnProcessus(1, sansFin, std::chrono::milliseconds(100)), std::vector<int>{-1});
+}
 
 // ---- A new pupil's file
 
@@ -310,8 +348,8 @@ TEST_F(Concurrence, EveryRewriteWaitsWhileAnotherCopyHoldsTheLock) {
         }
         EXPECT_TRUE(attend) << reecriture.quoi << (finie ? ": written without the lock" : ": neither waits nor ends");
         verrou.reset();
-        if (!finie) ::waitpid(copie, &statut, 0);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
+        if (!finie) finie = test::AttendEnfant(copie, statut, std::chrono::seconds(10));
+        EXPECT_TRUE(finie && WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
         EXPECT_NE(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
     }
 }

@@ -1,10 +1,13 @@
 #include "tests/support/Processus.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace test {
 
@@ -29,7 +32,7 @@ using Horloge = std::chrono::steady_clock;
 
 // Waits until every child has ended (they all hold the pipe's writing end,
 // which their end closes) or the time is up; false when it is.
-bool AttendFin(int fin, Horloge::time_point limite) {
+bool AttendFermeture(int fin, Horloge::time_point limite) {
     char rien = 0;
     for (;;) {
         const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now()).count();
@@ -63,7 +66,7 @@ std::vector<int> EnProcessus(int nombre, const std::function<int(int)>& corps, s
     ::close(fin[1]);
     const auto limiteFin = Horloge::now() + limite;
     ::close(depart[1]);
-    const bool finis = AttendFin(fin[0], limiteFin);
+    const bool finis = AttendFermeture(fin[0], limiteFin);
     ::close(fin[0]);
     std::vector<int> retours;
     for (const pid_t enfant : enfants) {
@@ -73,10 +76,25 @@ std::vector<int> EnProcessus(int nombre, const std::function<int(int)>& corps, s
         }
         if (!finis) ::kill(enfant, SIGKILL);
         int statut = 0;
-        ::waitpid(enfant, &statut, 0);
-        retours.push_back(finis && WIFEXITED(statut) ? WEXITSTATUS(statut) : -1);
+        // Its end is at hand: it has closed its end of the pipe, or been killed.
+        const bool fini = AttendEnfant(enfant, statut, std::chrono::seconds(5));
+        retours.push_back(finis && fini && WIFEXITED(statut) ? WEXITSTATUS(statut) : -1);
     }
     return retours;
+}
+
+bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite) {
+    const auto fin = Horloge::now() + limite;
+    for (;;) {
+        const pid_t fini = ::waitpid(enfant, &statut, WNOHANG);
+        if (fini == enfant || (fini < 0 && errno != EINTR)) return fini == enfant;
+        if (Horloge::now() >= fin) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(enfant, SIGKILL);
+    while (::waitpid(enfant, &statut, 0) < 0 && errno == EINTR) {
+    }
+    return false;
 }
 
 }  // namespace test

@@ -2,6 +2,8 @@
 // Real processes for the tests where copies of the program meet on shared
 // folders: forked children that start together, bounded in time.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -15,5 +17,10 @@ namespace test {
 // once, running no exit handler.
 std::vector<int> EnProcessus(int nombre, const std::function<int(int rang)>& corps,
                              std::chrono::milliseconds limite = std::chrono::seconds(30));
+
+// Waits for a child to end, at most `limite`, and kills it (SIGKILL) when it
+// has not ended by then; false when it had to be killed. Its wait status in
+// `statut`.
+bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite);
 
 }  // namespace test
