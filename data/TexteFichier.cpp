@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "data/FichiersDonnees.h"
@@ -346,6 +348,11 @@ namespace {
 // whatever the umask of the account that made it.
 constexpr mode_t kModeVerrou = 0666;
 
+// The wait between two tries of a lock that another copy holds.
+constexpr std::chrono::milliseconds kPasAttenteVerrou{20};
+
+std::atomic<std::chrono::milliseconds::rep> attenteVerrou{kAttenteVerrou.count()};
+
 // The lock file open, made when missing; never through a link, never
 // waiting on a FIFO planted there (the caller checks that it is a regular
 // file). -1 when it cannot be opened.
@@ -367,18 +374,30 @@ int OuvreFichierVerrou(const std::string& verrou) {
 
 }  // namespace
 
+void FixeAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou = attente.count(); }
+
 Verrou::Verrou(const std::string& chemin) {
+    using Horloge = std::chrono::steady_clock;
     Descripteur fichier(OuvreFichierVerrou(CheminSysteme(CheminVerrou(chemin)).string()));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
     // Its mode set whatever the umask; one that an older copy of this
     // account left narrower is widened the same way.
     if (etat.st_uid == ::geteuid() && (etat.st_mode & 07777) != kModeVerrou) ::fchmod(fichier.get(), kModeVerrou);
-    int retour = 0;
-    while ((retour = ::flock(fichier.get(), LOCK_EX)) != 0 && errno == EINTR) {
+    // Tried again and again rather than waited for: a copy that has stopped
+    // holding it must not stop this one.
+    const auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    for (;;) {
+        if (::flock(fichier.get(), LOCK_EX | LOCK_NB) == 0) {
+            // Closing the lock file releases the lock.
+            descripteur_.Remplace(fichier.Relache());
+            return;
+        }
+        if (errno == EINTR) continue;
+        const auto maintenant = Horloge::now();
+        if ((errno != EWOULDBLOCK && errno != EAGAIN) || maintenant >= limite) return;
+        std::this_thread::sleep_for(std::min<Horloge::duration>(kPasAttenteVerrou, limite - maintenant));
     }
-    // Closing the lock file releases the lock.
-    if (retour == 0) descripteur_.Remplace(fichier.Relache());
 }
 
 bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu) {
