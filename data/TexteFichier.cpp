@@ -185,20 +185,36 @@ bool LienFait(int dossier, const std::string& temporaire) {
     return ::fstatat(dossier, temporaire.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && etat.st_nlink > 1;
 }
 
+// Whether a call failed because the file system cannot make it at all.
+bool NonPrisEnCharge(int erreur) {
+    return erreur == EINVAL || erreur == ENOSYS || erreur == ENOTSUP || erreur == EOPNOTSUPP;
+}
+
 // Gives the temporary file the final name unless that name exists:
 // renamed without replacing, or, where the file system cannot, linked
-// (a link never replaces either) and unlinked.
+// (a link never replaces either) and unlinked; where it can do neither
+// (some network and FUSE mounts), the name is first taken by an empty file
+// made only where no entry is, which the temporary file then replaces.
 Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom) {
     if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
     if (errno == EEXIST) return Creation::NomPris;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return Creation::Echec;
+    if (!NonPrisEnCharge(errno)) return Creation::Echec;
     const bool lie = ::linkat(dossier, temporaire.c_str(), dossier, nom.c_str(), 0) == 0;
     const int erreur = errno;
     if (lie || LienFait(dossier, temporaire)) {
         ::unlinkat(dossier, temporaire.c_str(), 0);
         return Creation::Creee;
     }
-    return erreur == EEXIST ? Creation::NomPris : Creation::Echec;
+    if (erreur == EEXIST) return Creation::NomPris;
+    // A file system without hard links refuses them with EPERM.
+    if (erreur != EPERM && !NonPrisEnCharge(erreur)) return Creation::Echec;
+    Descripteur place(::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!place.Ouvert()) return errno == EEXIST ? Creation::NomPris : Creation::Echec;
+    place.Ferme();
+    if (::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0) return Creation::Creee;
+    // The empty file would pass for a damaged one.
+    ::unlinkat(dossier, nom.c_str(), 0);
+    return Creation::Echec;
 }
 
 }  // namespace
