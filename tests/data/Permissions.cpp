@@ -116,7 +116,11 @@ TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
          false, 0600},
         {"a FIFO", [](const std::string& verrou) { ::mkfifo(verrou.c_str(), 0600); }, false, 0600},
     };
-    const mode_t ancien = ::umask(077);
+    // Given back however the test ends.
+    struct Masque {
+        const mode_t ancien = ::umask(077);
+        ~Masque() { ::umask(ancien); }
+    } masque;
     int rang = 0;
     for (const Cas& c : cas) {
         const std::string chemin = Chemin("fichier") + std::to_string(rang++);
@@ -137,7 +141,6 @@ TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
             EXPECT_EQ(apres.st_mode & S_IFMT, avant.st_mode & S_IFMT) << c.quoi;
         }
     }
-    ::umask(ancien);
 }
 
 }  // namespace
