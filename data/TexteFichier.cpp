@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "data/FichiersDonnees.h"
@@ -183,20 +185,36 @@ bool LienFait(int dossier, const std::string& temporaire) {
     return ::fstatat(dossier, temporaire.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && etat.st_nlink > 1;
 }
 
+// Whether a call failed because the file system cannot make it at all.
+bool NonPrisEnCharge(int erreur) {
+    return erreur == EINVAL || erreur == ENOSYS || erreur == ENOTSUP || erreur == EOPNOTSUPP;
+}
+
 // Gives the temporary file the final name unless that name exists:
 // renamed without replacing, or, where the file system cannot, linked
-// (a link never replaces either) and unlinked.
+// (a link never replaces either) and unlinked; where it can do neither
+// (some network and FUSE mounts), the name is first taken by an empty file
+// made only where no entry is, which the temporary file then replaces.
 Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom) {
     if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
     if (errno == EEXIST) return Creation::NomPris;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return Creation::Echec;
+    if (!NonPrisEnCharge(errno)) return Creation::Echec;
     const bool lie = ::linkat(dossier, temporaire.c_str(), dossier, nom.c_str(), 0) == 0;
     const int erreur = errno;
     if (lie || LienFait(dossier, temporaire)) {
         ::unlinkat(dossier, temporaire.c_str(), 0);
         return Creation::Creee;
     }
-    return erreur == EEXIST ? Creation::NomPris : Creation::Echec;
+    if (erreur == EEXIST) return Creation::NomPris;
+    // A file system without hard links refuses them with EPERM.
+    if (erreur != EPERM && !NonPrisEnCharge(erreur)) return Creation::Echec;
+    Descripteur place(::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!place.Ouvert()) return errno == EEXIST ? Creation::NomPris : Creation::Echec;
+    place.Ferme();
+    if (::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0) return Creation::Creee;
+    // The empty file would pass for a damaged one.
+    ::unlinkat(dossier, nom.c_str(), 0);
+    return Creation::Echec;
 }
 
 }  // namespace
@@ -339,22 +357,63 @@ std::string CheminVerrou(const std::string& chemin) {
     return chemin.substr(0, debutNom) + "." + chemin.substr(debutNom) + "-verrou";
 }
 
+namespace {
+
+// A lock file holds no data: every account that can write the folder may
+// open it for writing (a network file system locks only such files),
+// whatever the umask of the account that made it.
+constexpr mode_t kModeVerrou = 0666;
+
+// The wait between two tries of a lock that another copy holds.
+constexpr std::chrono::milliseconds kPasAttenteVerrou{20};
+
+std::atomic<std::chrono::milliseconds::rep> attenteVerrou{kAttenteVerrou.count()};
+
+// The lock file open, made when missing; never through a link, never
+// waiting on a FIFO planted there (the caller checks that it is a regular
+// file). -1 when it cannot be opened.
+int OuvreFichierVerrou(const std::string& verrou) {
+    const int options = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    // One removed between the two opens is made again.
+    for (int essai = 0; essai < 3; ++essai) {
+        Descripteur fichier(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (fichier.Ouvert()) return fichier.Relache();
+        fichier.Remplace(::open(verrou.c_str(), O_RDWR | options));
+        // For reading where writing is refused, so that a lock file another
+        // account left at a narrower mode still serves on this computer.
+        if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
+            fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options));
+        if (fichier.Ouvert() || errno != ENOENT) return fichier.Relache();
+    }
+    return -1;
+}
+
+}  // namespace
+
+void FixeAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou = attente.count(); }
+
 Verrou::Verrou(const std::string& chemin) {
-    // Never through a link, never waiting on a FIFO planted there. Open for
-    // writing where it may be (a network file system locks only such
-    // files), else for reading, so that a lock file another user made serves.
-    const std::string verrou = CheminSysteme(CheminVerrou(chemin)).string();
-    const int options = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    Descripteur fichier(::open(verrou.c_str(), O_RDWR | options, 0666));
-    if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
-        fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options, 0666));
+    using Horloge = std::chrono::steady_clock;
+    Descripteur fichier(OuvreFichierVerrou(CheminSysteme(CheminVerrou(chemin)).string()));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
-    int retour = 0;
-    while ((retour = ::flock(fichier.get(), LOCK_EX)) != 0 && errno == EINTR) {
+    // Its mode set whatever the umask; one that an older copy of this
+    // account left narrower is widened the same way.
+    if (etat.st_uid == ::geteuid() && (etat.st_mode & 07777) != kModeVerrou) ::fchmod(fichier.get(), kModeVerrou);
+    // Tried again and again rather than waited for: a copy that has stopped
+    // holding it must not stop this one.
+    const auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    for (;;) {
+        if (::flock(fichier.get(), LOCK_EX | LOCK_NB) == 0) {
+            // Closing the lock file releases the lock.
+            descripteur_.Remplace(fichier.Relache());
+            return;
+        }
+        if (errno == EINTR) continue;
+        const auto maintenant = Horloge::now();
+        if ((errno != EWOULDBLOCK && errno != EAGAIN) || maintenant >= limite) return;
+        std::this_thread::sleep_for(std::min<Horloge::duration>(kPasAttenteVerrou, limite - maintenant));
     }
-    // Closing the lock file releases the lock.
-    if (retour == 0) descripteur_.Remplace(fichier.Relache());
 }
 
 bool RemplaceFichierVerrouille(const std::string& chemin, const std::string& contenu, std::size_t tailleMax) {

@@ -5,6 +5,7 @@
 // failure never leaves half a file; new files created only where no file
 // is; a lock that the copies of the program sharing a folder respect.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -143,15 +144,24 @@ void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<
 
 // ---- Read-modify-write shared between copies of the program
 
+// How long a writer waits for the lock that another copy holds before its
+// save fails: a copy that holds it longer has stopped (a computer hung on
+// the network), and the saving screen must not stop with it.
+constexpr std::chrono::milliseconds kAttenteVerrou{5000};
+// Sets that wait for the locks taken from then on (the tests shorten it).
+void FixeAttenteVerrou(std::chrono::milliseconds attente);
+
 // An exclusive lock on the file at chemin, held while the object lives:
 // every copy of the program that writes the file takes it first, so that
 // what one reads is not replaced by another before it has written. It lies
 // on a lock file beside the file (".NAME-verrou", made when missing and
-// kept, since removing it would let two writers hold two locks).
+// kept, since removing it would let two writers hold two locks), which
+// every account that can write the folder may open for writing.
 class Verrou {
 public:
     explicit Verrou(const std::string& chemin);
-    // False when the lock file cannot be opened: the write must not go on.
+    // False when the lock file cannot be opened, or another copy held the
+    // lock for the whole wait: the write must not go on.
     bool Tenu() const { return descripteur_.Ouvert(); }
 
 private:

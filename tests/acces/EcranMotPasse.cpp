@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QPointer>
 #include <QRadioButton>
+#include <chrono>
+#include <memory>
 
 #include "admin/ReglesMotPasse.h"
 #include "admin/motpasse.h"
 #include "commun/Texte1252.h"
+#include "data/TexteFichier.h"
 #include "tests/acces/Acces.h"
+#include "tests/support/Processus.h"
 #include "tests/support/Saisie.h"
 #include "ui/CalculEnFond.h"
 
@@ -279,20 +283,34 @@ TEST_F(EcranMotPasse, TheHelpPanelExplainsWhatHasTheFocus) {
                       "possibles sont: les lettres non accentuées et les chiffres.");
 }
 
+// Whatever stops the write: its folder is missing, or a copy that has
+// stopped holds its lock (the save gives up once its wait is over).
 TEST_F(EcranMotPasse, AFileThatCannotBeWrittenIsReportedAndTheOldValuesStay) {
-    FichierMotsDePasse("1000000" "00000000", "PROF", "");
-    motpasse* ecran = Ouvre("PROF");
-    ASSERT_NE(ecran, nullptr);
-    Etat().CheminMotPasse = donnees_.dossier() + "absent/motpasse";
-    Choisit(ecran, 0, 0);
-    Enregistre(ecran);
-    ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte, "Impossible d'enregistrer\r\n" + Etat().CheminMotPasse);
-    EXPECT_EQ(Boites()[0].icone, ui::Icone::Exclamation);
-    EXPECT_EQ(Etat().AccesMenus, "1000000" "00000000");
-    EXPECT_EQ(Etat().MotPasseEnseignant, test::Empreinte("PROF"));
-    EXPECT_TRUE(AccueilCharge());
-    EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse"));
+    for (const bool verrouille : {true, false}) {
+        SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "its folder missing");
+        FichierMotsDePasse("1000000" "00000000", "PROF", "");  // the program started again
+        FixeAttenteVerrou(std::chrono::milliseconds(100));
+        const std::string avant = Fichier();
+        motpasse* ecran = Ouvre("PROF");
+        ASSERT_NE(ecran, nullptr);
+        std::unique_ptr<test::VerrouAilleurs> verrou;
+        if (verrouille) {
+            verrou = std::make_unique<test::VerrouAilleurs>(Etat().CheminMotPasse);
+            ASSERT_TRUE(verrou->Tenu());
+        } else {
+            Etat().CheminMotPasse = donnees_.dossier() + "absent/motpasse";
+        }
+        Choisit(ecran, 0, 0);
+        Enregistre(ecran);
+        ASSERT_EQ(Boites().size(), 1u);
+        EXPECT_EQ(Boites()[0].texte, "Impossible d'enregistrer\r\n" + Etat().CheminMotPasse);
+        EXPECT_EQ(Boites()[0].icone, ui::Icone::Exclamation);
+        EXPECT_EQ(Etat().AccesMenus, "1000000" "00000000");
+        EXPECT_EQ(Etat().MotPasseEnseignant, test::Empreinte("PROF"));
+        EXPECT_EQ(Fichier(), avant);
+        EXPECT_TRUE(AccueilCharge());
+        EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse"));
+    }
 }
 
 TEST_F(EcranMotPasse, ADamagedPasswordFileKeepsTheScreenClosedUnlessItsPasswordLinesAreEmpty) {

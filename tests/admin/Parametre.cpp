@@ -10,13 +10,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <chrono>
+#include <memory>
 #include <unistd.h>
 
 #include "admin/ReglesParametre.h"
 #include "admin/parametre.h"
 #include "commun/Texte1252.h"
+#include "data/TexteFichier.h"
 #include "pupil/Feuille1.h"
 #include "tests/admin/Gestion.h"
+#include "tests/support/Processus.h"
 #include "tests/support/Saisie.h"
 #include "ui/Echelle.h"
 #include "ui/Horloge.h"
@@ -374,20 +378,37 @@ TEST_F(Parametre, EnterWalksTheGroupsThenStopsOnSaveWhichItPressesNext) {
     EXPECT_TRUE(ui::Ecrans::EstCharge("Feuille1"));
 }
 
+// Whatever stops the write: a folder holds the file's name, or a copy that
+// has stopped holds its lock (the save gives up once its wait is over).
 TEST_F(Parametre, SettingsThatCannotBeWrittenAreSaidLostAndKeptForTheRun) {
-    donnees_->Supprime("defaut");
-    ASSERT_TRUE(QDir().mkdir(Chemin("defaut")));  // a folder holds the file's name
-    Stocke(Dossier(), 2, -1, 0, 0, -1);
-    parametre* ecran = Ouvre();
-    ASSERT_NE(ecran, nullptr);
-    QTest::mouseClick(Option(ecran, 3), Qt::LeftButton);
-    Enregistre(ecran);
-    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
-    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().front().texte),
-              "Impossible d'enregistrer le fichier «" + Dossier() + "defaut».");
-    EXPECT_EQ(Etat().Critere, 1);
-    EXPECT_EQ(Lit("defaut1"), Fichier(Dossier(), "\r-1 \r 0 \r 0 \r 1 \r-1 \r 0 "));
-    EXPECT_TRUE(RevenuAccueil());
+    FixeAttenteVerrou(std::chrono::milliseconds(100));
+    for (const bool verrouille : {true, false}) {
+        SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "a folder at its name");
+        ui::MessagesTest::Efface();
+        std::unique_ptr<test::VerrouAilleurs> verrou;
+        const QByteArray avant = Lit("defaut");
+        if (verrouille) {
+            verrou = std::make_unique<test::VerrouAilleurs>(Dossier() + "defaut");
+            ASSERT_TRUE(verrou->Tenu());
+        } else {
+            donnees_->Supprime("defaut");
+            ASSERT_TRUE(QDir().mkdir(Chemin("defaut")));
+        }
+        Stocke(Dossier(), 2, -1, 0, 0, -1);
+        parametre* ecran = Ouvre();
+        ASSERT_NE(ecran, nullptr);
+        QTest::mouseClick(Option(ecran, 3), Qt::LeftButton);
+        Enregistre(ecran);
+        ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+        EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().front().texte),
+                  "Impossible d'enregistrer le fichier «" + Dossier() + "defaut».");
+        EXPECT_EQ(Etat().Critere, 1);
+        if (verrouille) {
+            EXPECT_EQ(Lit("defaut"), avant);
+        }
+        EXPECT_EQ(Lit("defaut1"), Fichier(Dossier(), "\r-1 \r 0 \r 0 \r 1 \r-1 \r 0 "));
+        EXPECT_TRUE(RevenuAccueil());
+    }
 }
 
 TEST_F(Parametre, FirstRunChecksTheFolderAndLeadsToTheHomeScreen) {

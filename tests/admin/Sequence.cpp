@@ -4,11 +4,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <chrono>
+#include <memory>
 
 #include "admin/ReglesSequence.h"
 #include "admin/sequence.h"
 #include "commun/Texte1252.h"
+#include "data/TexteFichier.h"
 #include "tests/admin/Gestion.h"
+#include "tests/support/Processus.h"
 #include "ui/Messages.h"
 #include "ui/Texte.h"
 
@@ -118,21 +122,38 @@ TEST_F(Sequence, QuittingWithoutSavingLeavesTheFileAsItWas) {
     EXPECT_TRUE(RevenuAccueil());
 }
 
+// Whatever stops the write: a folder holds the file's name, or a copy that
+// has stopped holds its lock (the save gives up once its wait is over).
 TEST_F(Sequence, AFileThatCannotBeWrittenIsSaidAndTheScreenGoesHome) {
-    QFile::remove(Chemin("sequence.qob"));
-    ASSERT_TRUE(QDir().mkdir(Chemin("sequence.qob")));  // a folder holds the file's name
-    sequence* ecran = Ouvre();
-    ASSERT_NE(ecran, nullptr);
-    EXPECT_EQ(ecran->Text1->toPlainText(), "");
-    ecran->Text1->setPlainText("101");
-    ecran->Commande3[0]->click();
-    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
-    const auto& boite = ui::MessagesTest::Montres().front();
-    EXPECT_EQ(VersUtf8(boite.texte), "Impossible d'enregistrer le fichier «" + Dossier() + "sequence.qob».");
-    EXPECT_EQ(boite.icone, ui::Icone::Exclamation);
-    EXPECT_EQ(boite.titre, "Message");
-    EXPECT_TRUE(QFileInfo(Chemin("sequence.qob")).isDir());
-    EXPECT_TRUE(RevenuAccueil());
+    FixeAttenteVerrou(std::chrono::milliseconds(100));
+    for (const bool verrouille : {true, false}) {
+        SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "a folder at its name");
+        ui::MessagesTest::Efface();
+        std::unique_ptr<test::VerrouAilleurs> verrou;
+        if (verrouille) {
+            verrou = std::make_unique<test::VerrouAilleurs>(Dossier() + "sequence.qob");
+            ASSERT_TRUE(verrou->Tenu());
+        } else {
+            QFile::remove(Chemin("sequence.qob"));
+            ASSERT_TRUE(QDir().mkdir(Chemin("sequence.qob")));
+        }
+        sequence* ecran = Ouvre();
+        ASSERT_NE(ecran, nullptr);
+        EXPECT_EQ(ecran->Text1->toPlainText(), verrouille ? "101 201 102 202 " : "");
+        ecran->Text1->setPlainText("101");
+        ecran->Commande3[0]->click();
+        ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+        const auto& boite = ui::MessagesTest::Montres().front();
+        EXPECT_EQ(VersUtf8(boite.texte), "Impossible d'enregistrer le fichier «" + Dossier() + "sequence.qob».");
+        EXPECT_EQ(boite.icone, ui::Icone::Exclamation);
+        EXPECT_EQ(boite.titre, "Message");
+        if (verrouille) {
+            EXPECT_EQ(Lit("sequence.qob"), kSequence);
+        } else {
+            EXPECT_TRUE(QFileInfo(Chemin("sequence.qob")).isDir());
+        }
+        EXPECT_TRUE(RevenuAccueil());
+    }
 }
 
 // A line longer than the reader takes would be saved and read back empty.

@@ -2,7 +2,9 @@
 // data folders: each copy here is a real process, forked, all started at
 // once, bounded in number and in time.
 
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <gtest/gtest.h>
@@ -76,6 +79,43 @@ protected:
     }
     Dossiers dossiers_;
 };
+
+// ---- The copies themselves
+
+// A copy that never ends fails its test at the time limit, killed, rather
+// than stopping the tests.
+TEST_F(Concurrence, ACopyThatNeverEndsIsKilledAtItsTimeLimit) {
+    struct Cas {
+        const char* quoi;
+        void (*corps)();
+        bool finie;
+    };
+    const Cas cas[] = {
+        {"ends", [] { ::_exit(3); }, true},
+        {"never ends",
+         [] {
+             for (;;) ::pause();
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        const pid_t copie = ::fork();
+        if (copie == 0) c.corps();
+        ASSERT_GT(copie, 0);
+        int statut = 0;
+        const auto debut = Horloge::now();
+        EXPECT_EQ(test::AttendEnfant(copie, statut, std::chrono::milliseconds(100)), c.finie) << c.quoi;
+        EXPECT_LT(Horloge::now() - debut, std::chrono::seconds(5)) << c.quoi;
+        if (c.finie) {
+            EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 3) << c.quoi;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << c.quoi;
+        }
+        EXPECT_EQ(::waitpid(copie, &statut, WNOHANG), -1) << c.quoi << ": not reaped";
+    }
+    const auto sansFin = [](int) { return ::pause(); };
+    EXPECT_EQ(test::EnProcessus(1, sansFin, std::chrono::milliseconds(100)), std::vector<int>{-1});
+}
 
 // ---- A new pupil's file
 
@@ -240,19 +280,27 @@ TEST_F(Concurrence, LessonEditorsSavingAtOnceLoseNoRecord) {
 
 // ---- The lock of the whole-file rewrites
 
-// Whether /proc/locks shows the process waiting for a lock.
-bool AttendUnVerrou(pid_t processus) {
-    std::ifstream verrous("/proc/locks");
-    std::string ligne;
-    const std::string attente = " -> ";
-    while (std::getline(verrous, ligne)) {
-        if (ligne.find(attente) == std::string::npos) continue;
-        std::istringstream champs(ligne.substr(ligne.find(attente) + attente.size()));
-        std::string genre, mode, acces;
-        pid_t qui = 0;
-        if (champs >> genre >> mode >> acces >> qui && qui == processus) return true;
+// Whether the process waits for the lock of the file at chemin: it has the
+// lock file open and sleeps, which it does there only between two tries.
+bool AttendUnVerrou(pid_t processus, const std::string& chemin) {
+    namespace fs = std::filesystem;
+    const std::string dossier = "/proc/" + std::to_string(processus);
+    struct stat verrou {};
+    if (::stat(CheminVerrou(chemin).c_str(), &verrou) != 0) return false;
+    bool ouvert = false;
+    std::error_code erreur;
+    for (fs::directory_iterator f(dossier + "/fd", erreur); !ouvert && !erreur && f != fs::directory_iterator();
+         f.increment(erreur)) {
+        struct stat fichier {};
+        ouvert = ::stat(f->path().c_str(), &fichier) == 0 && fichier.st_dev == verrou.st_dev &&
+                 fichier.st_ino == verrou.st_ino;
     }
-    return false;
+    // Looked at once the lock file is open: before, it slept waiting to start.
+    std::ifstream etat(dossier + "/stat");
+    std::string ligne;
+    std::getline(etat, ligne);
+    const auto nom = ligne.rfind(')');
+    return ouvert && nom != std::string::npos && ligne.compare(nom, 3, ") S") == 0;
 }
 
 struct Reecriture {
@@ -282,7 +330,9 @@ const Reecriture kReecritures[] = {
 // A copy that rewrites a file while another holds its lock (between its
 // read and its rename) waits for it, then writes.
 TEST_F(Concurrence, EveryRewriteWaitsWhileAnotherCopyHoldsTheLock) {
-    if (!QFile::exists("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see a process wait";
+    if (!QFile::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to see a process wait";
+    // Longer than this test may take to let go.
+    FixeAttenteVerrou(std::chrono::seconds(30));
     for (const Reecriture& reecriture : kReecritures) {
         const std::string chemin = dossiers_.Donnees() + reecriture.nom;
         // The copy starts before the lock is taken, so that it shares nothing of it.
@@ -305,14 +355,35 @@ TEST_F(Concurrence, EveryRewriteWaitsWhileAnotherCopyHoldsTheLock) {
         int statut = 0;
         const auto limite = Horloge::now() + std::chrono::seconds(10);
         while (!attend && !finie && Horloge::now() < limite) {
-            attend = AttendUnVerrou(copie);
+            attend = AttendUnVerrou(copie, chemin);
             finie = ::waitpid(copie, &statut, WNOHANG) == copie;
         }
         EXPECT_TRUE(attend) << reecriture.quoi << (finie ? ": written without the lock" : ": neither waits nor ends");
+        EXPECT_EQ(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
         verrou.reset();
-        if (!finie) ::waitpid(copie, &statut, 0);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
+        if (!finie) finie = test::AttendEnfant(copie, statut, std::chrono::seconds(10));
+        EXPECT_TRUE(finie && WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
         EXPECT_NE(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
+    }
+}
+
+// A copy that has stopped while it holds a file's lock (a computer hung on
+// the network) never stops another's rewrite: that fails once the wait is
+// over, and the file stays as it was.
+TEST_F(Concurrence, EveryRewriteFailsAfterItsWaitWhileAStoppedCopyHoldsTheLock) {
+    constexpr std::chrono::milliseconds kAttente{100};
+    FixeAttenteVerrou(kAttente);
+    for (const Reecriture& reecriture : kReecritures) {
+        const std::string chemin = dossiers_.Donnees() + reecriture.nom;
+        const std::string avant = Lit(chemin);
+        const test::VerrouAilleurs verrou(chemin);
+        ASSERT_TRUE(verrou.Tenu()) << reecriture.quoi;
+        const auto debut = Horloge::now();
+        EXPECT_FALSE(reecriture.ecrit()) << reecriture.quoi;
+        const auto duree = Horloge::now() - debut;
+        EXPECT_GE(duree, kAttente) << reecriture.quoi << ": gave up without waiting";
+        EXPECT_LT(duree, kAttente + std::chrono::seconds(5)) << reecriture.quoi;
+        EXPECT_TRUE(Lit(chemin) == avant) << reecriture.quoi << ": the file has changed";
     }
 }
 

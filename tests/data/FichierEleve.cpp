@@ -1,7 +1,11 @@
 #include "data/FichierEleve.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -11,6 +15,7 @@
 #include "commun/Texte1252.h"
 #include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
+#include "tests/data/SansLiens.h"
 #include "tests/support/Support.h"
 #include "ui/Messages.h"
 
@@ -663,28 +668,45 @@ TEST_F(FichierEleve, AGroupFolderThatIsALinkIsRefusedForWriting) {
 }
 
 // A new pupil's file is made only where no entry of its name is: what is
-// there is never replaced, whatever it is.
+// there is never replaced, whatever it is. Also on a file system that can
+// neither rename without replacing nor make a hard link.
 TEST_F(FichierEleve, ANewPupilsFileNeverReplacesAnEntryOfItsName) {
-    EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin("JEAB8DUP.EGK")), Creation::Creee);
-    const std::string ecrit = dossier_.Lit("JEAB8DUP.EGK");
-    LitFichierEleve(Chemin("JEAB8DUP.EGK"), 0);
-    EXPECT_EQ(Etat().CodeEtat, 0);
+    ASSERT_TRUE(EcritFichierEleveSansMessage(Chemin("JEAB8DUP.EGK")));
+    const std::string attendu = dossier_.Lit("JEAB8DUP.EGK");
+    for (const bool sansLiens : {false, true}) {
+        SCOPED_TRACE(sansLiens ? "neither rename-without-replace nor hard links" : "the file system as it is");
+        std::optional<test::SansRenommageExclusifNiLien> systeme;
+        if (sansLiens) {
+            systeme.emplace();
+            ASSERT_NE(::renameat2(AT_FDCWD, "a", AT_FDCWD, "b", RENAME_NOREPLACE), 0);
+        }
+        const QString dossier = sansLiens ? "sans-liens/" : "ordinaire/";
+        ASSERT_TRUE(QDir().mkpath(dossier_.chemin(dossier)));
+        const auto chemin = [&](const char* nom) { return Chemin((dossier + nom).toStdString()); };
+        Etat().PrenomEleve = "JEAN";
+        EXPECT_EQ(EcritNouveauFichierEleveSansMessage(chemin("JEAB8DUP.EGK")), Creation::Creee);
+        const std::string ecrit = dossier_.Lit(dossier + "JEAB8DUP.EGK");
+        EXPECT_EQ(ecrit, attendu);
+        EXPECT_EQ(dossier_.Noms(dossier), QStringList{"JEAB8DUP.EGK"});  // nothing else is left
+        LitFichierEleve(chemin("JEAB8DUP.EGK"), 0);
+        EXPECT_EQ(Etat().CodeEtat, 0);
 
-    dossier_.Ecrit("autre", "garde");
-    QDir().mkdir(dossier_.chemin("DOSSIER.AAA"));
-    QFile::link(dossier_.chemin("autre"), dossier_.chemin("LIEN.AAA"));
-    QFile::link(dossier_.chemin("absent"), dossier_.chemin("PERDU.AAA"));  // leads nowhere
-    Etat().PrenomEleve = "AUTRE";
-    for (const char* nom : {"JEAB8DUP.EGK", "DOSSIER.AAA", "LIEN.AAA", "PERDU.AAA"})
-        EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin(nom)), Creation::NomPris) << nom;
-    EXPECT_EQ(dossier_.Lit("JEAB8DUP.EGK"), ecrit);
-    EXPECT_EQ(dossier_.Lit("autre"), "garde");
-    EXPECT_FALSE(dossier_.Existe("absent"));
-    EXPECT_EQ(dossier_.Noms(), (QStringList{"DOSSIER.AAA", "JEAB8DUP.EGK", "LIEN.AAA", "autre"}));
-    EXPECT_TRUE(QFileInfo(dossier_.chemin("PERDU.AAA")).isSymLink());
-    // The shared box: the name is taken, so no Retry is offered.
-    EXPECT_EQ(EcritNouveauFichierEleve(Chemin("JEAB8DUP.EGK")), Creation::NomPris);
-    EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+        dossier_.Ecrit(dossier + "autre", "garde");
+        QDir().mkdir(dossier_.chemin(dossier + "DOSSIER.AAA"));
+        QFile::link(dossier_.chemin(dossier + "autre"), dossier_.chemin(dossier + "LIEN.AAA"));
+        QFile::link(dossier_.chemin(dossier + "absent"), dossier_.chemin(dossier + "PERDU.AAA"));  // leads nowhere
+        Etat().PrenomEleve = "AUTRE";
+        for (const char* nom : {"JEAB8DUP.EGK", "DOSSIER.AAA", "LIEN.AAA", "PERDU.AAA"})
+            EXPECT_EQ(EcritNouveauFichierEleveSansMessage(chemin(nom)), Creation::NomPris) << nom;
+        EXPECT_EQ(dossier_.Lit(dossier + "JEAB8DUP.EGK"), ecrit);
+        EXPECT_EQ(dossier_.Lit(dossier + "autre"), "garde");
+        EXPECT_FALSE(dossier_.Existe(dossier + "absent"));
+        EXPECT_EQ(dossier_.Noms(dossier), (QStringList{"DOSSIER.AAA", "JEAB8DUP.EGK", "LIEN.AAA", "autre"}));
+        EXPECT_TRUE(QFileInfo(dossier_.chemin(dossier + "PERDU.AAA")).isSymLink());
+        // The shared box: the name is taken, so no Retry is offered.
+        EXPECT_EQ(EcritNouveauFichierEleve(chemin("JEAB8DUP.EGK")), Creation::NomPris);
+        EXPECT_TRUE(ui::MessagesTest::Montres().empty());
+    }
 }
 
 // ---- The pupils' folder

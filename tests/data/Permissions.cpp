@@ -1,7 +1,10 @@
 // A replaced file keeps its permission bits, and only those: never
 // set-user-ID, set-group-ID or sticky. A new file gets the process's umask.
+// A lock file is open to every account whatever the umask.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -80,6 +83,63 @@ TEST_F(Permissions, ANewFileGetsTheProcesssUmask) {
         EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin("NOUVEAU.AAA")), Creation::Creee);
         EXPECT_EQ(Mode("NOUVEAU.AAA"), 0666 & ~masque) << std::oct << masque;
         ::umask(ancien);
+    }
+}
+
+// A lock file holds no data: every account that can write the folder must
+// be able to open it for writing, whoever made it under whatever umask (a
+// network file system locks only files open for writing). It is still
+// never reached through a link, nor a FIFO.
+TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
+    struct Cas {
+        const char* quoi;
+        void (*avant)(const std::string& verrou);
+        bool tenu;
+        mode_t mode;  // of the lock file, or of what its link leads to
+    };
+    const Cas cas[] = {
+        {"none yet", [](const std::string&) {}, true, 0666},
+        {"left at 0600 by an older copy",
+         [](const std::string& verrou) { ::close(::open(verrou.c_str(), O_CREAT | O_WRONLY, 0600)); }, true, 0666},
+        {"left at 0644 by an older copy",
+         [](const std::string& verrou) {
+             ::close(::open(verrou.c_str(), O_CREAT | O_WRONLY, 0600));
+             ::chmod(verrou.c_str(), 0644);
+         },
+         true, 0666},
+        {"a link",
+         [](const std::string& verrou) {
+             const std::string cible = verrou + "-cible";
+             ::close(::open(cible.c_str(), O_CREAT | O_WRONLY, 0600));
+             ::symlink(cible.c_str(), verrou.c_str());
+         },
+         false, 0600},
+        {"a FIFO", [](const std::string& verrou) { ::mkfifo(verrou.c_str(), 0600); }, false, 0600},
+    };
+    // Given back however the test ends.
+    struct Masque {
+        const mode_t ancien = ::umask(077);
+        ~Masque() { ::umask(ancien); }
+    } masque;
+    int rang = 0;
+    for (const Cas& c : cas) {
+        const std::string chemin = Chemin("fichier") + std::to_string(rang++);
+        const std::string verrou = CheminVerrou(chemin);
+        c.avant(verrou);
+        struct stat avant {};
+        const bool existait = ::lstat(verrou.c_str(), &avant) == 0;
+        {
+            const Verrou tenu(chemin);
+            EXPECT_EQ(tenu.Tenu(), c.tenu) << c.quoi;
+        }
+        struct stat apres {};
+        ASSERT_EQ(::stat(verrou.c_str(), &apres), 0) << c.quoi;
+        EXPECT_EQ(apres.st_mode & 07777, c.mode) << c.quoi << ": " << std::oct << (apres.st_mode & 07777);
+        // The entry itself stays what it was.
+        ASSERT_EQ(::lstat(verrou.c_str(), &apres), 0) << c.quoi;
+        if (existait) {
+            EXPECT_EQ(apres.st_mode & S_IFMT, avant.st_mode & S_IFMT) << c.quoi;
+        }
     }
 }
 

@@ -3,11 +3,15 @@
 // with every refusal, the file it writes, and the ways back.
 
 #include <QClipboard>
+#include <chrono>
+#include <memory>
 
 #include "lessons/Feuille4.h"
 #include "lessons/PlanLecons.h"
+#include "data/TexteFichier.h"
 #include "pupil/Feuille3.h"
 #include "tests/editeur/EditeurOutils.h"
+#include "tests/support/Processus.h"
 #include "tests/support/Saisie.h"
 
 namespace {
@@ -511,17 +515,41 @@ TEST_F(Editeur, QuittingWithoutSavingLeavesTheFileAndEnablesTheMenus) {
     EXPECT_NE(ui::Ecrans::Trouve("Feuille1"), nullptr);
 }
 
+// A lesson file that cannot be written keeps the lesson open with what was
+// typed, whatever the cause: the file is gone, or a copy that has stopped
+// holds its lock (the save gives up once its wait is over).
 TEST_F(Editeur, ALessonFileThatCannotBeWrittenKeepsTheLessonOpen) {
-    creerexercice* ecran = OuvreLecon(2, 1);
-    ASSERT_NE(ecran, nullptr);
-    donnees_->Supprime(QStringLiteral("activite.2QB"));
-    Clique(ecran->Commande3[4]);
-    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
-    EXPECT_NE(MessagesMontres()[0].find("n'est pas enregistrée"), std::string::npos) << MessagesMontres()[0];
-    EXPECT_EQ(ui::MessagesTest::Montres()[0].icone, ui::Icone::Exclamation);
-    EXPECT_EQ(Etat().CodeEtat, -1);
-    EXPECT_EQ(Ecran(), ecran);
-    EXPECT_FALSE(QFile::exists(Chemin(2)));
+    FixeAttenteVerrou(std::chrono::milliseconds(100));
+    for (const bool verrouille : {true, false}) {
+        SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "the file removed");
+        ui::MessagesTest::Efface();
+        creerexercice* ecran = OuvreLecon(2, 1);
+        ASSERT_NE(ecran, nullptr);
+        const QString premier = ecran->Texte2[0]->text();
+        ecran->Texte2[0]->setText(ecran->Texte2[1]->text());
+        ecran->Texte2[1]->setText(premier);
+        const std::vector<std::string> tapes = Boites(*ecran);
+        std::unique_ptr<test::VerrouAilleurs> verrou;
+        if (verrouille) {
+            verrou = std::make_unique<test::VerrouAilleurs>(Chemin(2).toStdString());
+            ASSERT_TRUE(verrou->Tenu());
+        } else {
+            donnees_->Supprime(QStringLiteral("activite.2QB"));
+        }
+        const std::string avant = Fichier(2);
+        Clique(ecran->Commande3[4]);
+        ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+        EXPECT_EQ(MessagesMontres()[0], "La leçon n'est pas enregistrée : le fichier «" + Chemin(2).toStdString() +
+                                            "» est absent ou ne peut pas être modifié.");
+        EXPECT_EQ(ui::MessagesTest::Montres()[0].icone, ui::Icone::Exclamation);
+        EXPECT_EQ(Etat().CodeEtat, -1);
+        EXPECT_EQ(Ecran(), ecran);
+        EXPECT_EQ(Boites(*ecran), tapes);
+        EXPECT_TRUE(Fichier(2) == avant) << "the file has changed";
+        EXPECT_EQ(QFile::exists(Chemin(2)), verrouille);
+        Clique(ecran->Commande3[5]);  // "&Quitter sans enregistrer"
+        ASSERT_EQ(Ecran(), nullptr);
+    }
 }
 
 TEST_F(Editeur, TheChooserTimerStopsWithTheScreen) {

@@ -2,8 +2,11 @@
 // Real processes for the tests where copies of the program meet on shared
 // folders: forked children that start together, bounded in time.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -15,5 +18,30 @@ namespace test {
 // once, running no exit handler.
 std::vector<int> EnProcessus(int nombre, const std::function<int(int rang)>& corps,
                              std::chrono::milliseconds limite = std::chrono::seconds(30));
+
+// Waits for a child to end, at most `limite`, and kills it (SIGKILL) when it
+// has not ended by then; false when it had to be killed. Its wait status in
+// `statut`.
+bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite);
+
+// The lock of the file at chemin held by another process, as a copy of the
+// program that has stopped holds it (a computer hung on the network): from
+// when the object is made, once the other process has it, until the object
+// is destroyed, or until `limite` (then the process lets go by itself, so
+// that a save waiting for it without bound still ends).
+class VerrouAilleurs {
+public:
+    explicit VerrouAilleurs(const std::string& chemin, std::chrono::milliseconds limite = std::chrono::seconds(20));
+    ~VerrouAilleurs();
+    VerrouAilleurs(const VerrouAilleurs&) = delete;
+    VerrouAilleurs& operator=(const VerrouAilleurs&) = delete;
+    // Whether the other process has taken the lock.
+    bool Tenu() const { return tenu_; }
+
+private:
+    pid_t processus_ = -1;
+    int relache_ = -1;  // closing it lets go
+    bool tenu_ = false;
+};
 
 }  // namespace test

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "commun/EtatCommun.h"
+#include "data/TexteFichier.h"
 #include "app/MDI1.h"
 #include "lessons/PlanLecons.h"
 #include "ui/EcranEnfant.h"
@@ -35,6 +36,7 @@ void RemetProgrammeAZero() {
     ui::Horloge::ActiveHorlogeTest(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     ui::OublieFinProgramme();
     ModuleCommun::RemplaceLecteurLecons({});
+    FixeAttenteVerrou(kAttenteVerrou);
 }
 
 CopieDonnees::CopieDonnees(const QString& sousDossier)

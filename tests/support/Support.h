@@ -14,7 +14,8 @@ namespace test {
 QString DossierDonneesLivre();
 
 // Puts the whole program back to its start: state, screens, main window,
-// clock (at 10:00 on a school day), boxes, the end marker, the lesson reader.
+// clock (at 10:00 on a school day), boxes, the end marker, the lesson
+// reader, the wait for a lock.
 void RemetProgrammeAZero();
 
 // A private copy of the shipped data folder, made current while it lives;
