@@ -304,6 +304,8 @@ void motpasse::Ecrit(const Sauvegarde& sauvegarde) {
     } else {
         ui::BoiteMessage("Impossible d'enregistrer" + e.FinLigne + e.CheminMotPasse, ui::Boutons::Ok,
                          ui::Icone::Exclamation, e.TitreMessage);
+        // The screen stays, so that what was chosen and typed is not lost.
+        return;
     }
     RetourAccueil();
 }

@@ -92,18 +92,20 @@ void sequence::Form_Load() {
 }
 
 void sequence::Commande3_Click(int index) {
-    if (index == 0) Enregistre();
+    // A save that failed keeps the screen, so that what was typed is not lost.
+    if (index == 0 && !Enregistre()) return;
     Retour();
 }
 
-void sequence::Enregistre() {
+bool sequence::Enregistre() {
     EtatCommun& e = Etat();
     const std::string ligne = ReglesSequence::EntreesGardees(ui::VersCp1252(Text1->toPlainText()));
     ModuleCommun::EcritSequence(ligne);
-    if (e.CodeEtat == 0) return;
+    if (e.CodeEtat == 0) return true;
     const std::string chemin = CheminSansCasse(e.DossierDonnees, "sequence.qob");
     ui::BoiteMessage(Cp1252("Impossible d'enregistrer le fichier «") + chemin + Cp1252("»."), ui::Boutons::Ok,
                      ui::Icone::Exclamation, e.TitreMessage);
+    return false;
 }
 
 void sequence::Retour() {

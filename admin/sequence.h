@@ -30,6 +30,6 @@ public:
 
 private:
     void Dispose();
-    void Enregistre();
+    bool Enregistre();
     void Retour();
 };

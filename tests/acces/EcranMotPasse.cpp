@@ -285,7 +285,7 @@ TEST_F(EcranMotPasse, TheHelpPanelExplainsWhatHasTheFocus) {
 
 // Whatever stops the write: its folder is missing, or a copy that has
 // stopped holds its lock (the save gives up once its wait is over).
-TEST_F(EcranMotPasse, AFileThatCannotBeWrittenIsReportedAndTheOldValuesStay) {
+TEST_F(EcranMotPasse, AFileThatCannotBeWrittenIsReportedAndTheScreenKeepsWhatWasChosen) {
     for (const bool verrouille : {true, false}) {
         SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "its folder missing");
         FichierMotsDePasse("1000000" "00000000", "PROF", "");  // the program started again
@@ -308,8 +308,19 @@ TEST_F(EcranMotPasse, AFileThatCannotBeWrittenIsReportedAndTheOldValuesStay) {
         EXPECT_EQ(Etat().AccesMenus, "1000000" "00000000");
         EXPECT_EQ(Etat().MotPasseEnseignant, test::Empreinte("PROF"));
         EXPECT_EQ(Fichier(), avant);
-        EXPECT_TRUE(AccueilCharge());
-        EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse"));
+        // The screen stays with what was chosen, to be saved again or left.
+        ASSERT_TRUE(ui::Ecrans::EstCharge("motpasse"));
+        EXPECT_FALSE(AccueilCharge());
+        EXPECT_TRUE(ecran->Option1[0]->isChecked());
+        if (verrouille) {
+            verrou.reset();
+            Enregistre(ecran);
+            EXPECT_EQ(Boites().size(), 1u);
+            EXPECT_EQ(Etat().AccesMenus, "0000000" "00000000");
+            EXPECT_NE(Fichier(), avant);
+            EXPECT_TRUE(AccueilCharge());
+        }
+        RetourAccueil();
     }
 }
 

@@ -124,7 +124,9 @@ TEST_F(Sequence, QuittingWithoutSavingLeavesTheFileAsItWas) {
 
 // Whatever stops the write: a folder holds the file's name, or a copy that
 // has stopped holds its lock (the save gives up once its wait is over).
-TEST_F(Sequence, AFileThatCannotBeWrittenIsSaidAndTheScreenGoesHome) {
+// The failure is said and the screen stays with what was typed: saved
+// again once the file can be written, or left without saving.
+TEST_F(Sequence, AFileThatCannotBeWrittenIsSaidAndTheTypedSequenceStays) {
     FixeAttenteVerrou(std::chrono::milliseconds(100));
     for (const bool verrouille : {true, false}) {
         SCOPED_TRACE(verrouille ? "its lock held by a stopped copy" : "a folder at its name");
@@ -152,6 +154,16 @@ TEST_F(Sequence, AFileThatCannotBeWrittenIsSaidAndTheScreenGoesHome) {
         } else {
             EXPECT_TRUE(QFileInfo(Chemin("sequence.qob")).isDir());
         }
+        ASSERT_TRUE(ui::Ecrans::EstCharge("sequence"));
+        EXPECT_EQ(ecran->Text1->toPlainText(), "101");
+        if (verrouille) {
+            verrou.reset();
+            ecran->Commande3[0]->click();
+            EXPECT_EQ(Lit("sequence.qob"), "101 \r\n");
+        } else {
+            ecran->Commande3[1]->click();
+        }
+        EXPECT_EQ(ui::MessagesTest::Montres().size(), 1u);
         EXPECT_TRUE(RevenuAccueil());
     }
 }
@@ -166,7 +178,7 @@ TEST_F(Sequence, ASequenceTooLongToReadBackIsNotSaved) {
     EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().front().texte),
               "Impossible d'enregistrer le fichier «" + Dossier() + "sequence.qob».");
     EXPECT_EQ(Lit("sequence.qob"), kSequence);
-    EXPECT_TRUE(RevenuAccueil());
+    EXPECT_TRUE(ui::Ecrans::EstCharge("sequence"));
 }
 
 TEST_F(Sequence, NothingIsCutOrOverlapsAtEitherScale) {
