@@ -7,6 +7,7 @@
 
 #include <signal.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "data/TexteFichier.h"
 #include "tests/interruption/Progres.h"
 #include "tests/interruption/Versions.h"
+#include "tests/support/Processus.h"
 #include "tests/support/Support.h"
 
 extern char** environ;
@@ -95,7 +97,9 @@ public:
     ~Lanceur() {
         ::close(commandes_);
         ::close(reponses_);
-        if (programme_ > 0) ::waitpid(programme_, nullptr, 0);
+        // Its commands closed, the launcher ends; one that does not is killed.
+        int statut = 0;
+        if (programme_ > 0) test::AttendEnfant(programme_, statut, std::chrono::seconds(10));
     }
     // A new writer's process id; -1 on failure.
     pid_t Lance() {
@@ -111,9 +115,12 @@ public:
     }
 
 private:
+    // An answer of the launcher, waited for ten seconds at most.
     template <typename T>
     bool Recoit(T& valeur) {
-        return ::read(reponses_, &valeur, sizeof valeur) == static_cast<ssize_t>(sizeof valeur);
+        pollfd attente{reponses_, POLLIN, 0};
+        return ::poll(&attente, 1, 10000) == 1 &&
+               ::read(reponses_, &valeur, sizeof valeur) == static_cast<ssize_t>(sizeof valeur);
     }
     pid_t programme_ = -1;
     int commandes_ = -1;
