@@ -206,6 +206,30 @@ std::vector<std::string> ItemsIllustres(const std::string& enregistrement, int a
     return mots;
 }
 
+// A shipped lesson and the words whose pictures it shows.
+struct LeconMontree {
+    int activite = 0;
+    int lecon = 0;
+    std::string description;  // UTF-8, without its trailing blanks
+    std::vector<DessinsMontres::MotIllustre> mots;
+};
+
+// Every shipped lesson of the nine activities, looked up as the program does
+// (the dictionaries loaded).
+std::vector<LeconMontree> LeconsMontrees() {
+    std::vector<LeconMontree> lecons;
+    for (int activite = 1; activite <= 9; ++activite) {
+        const std::string fichier = FichierLecons(activite);
+        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
+        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
+            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
+            lecons.push_back({activite, lecon, VersUtf8(SansBlancs(enregistrement.substr(longueur - 6))),
+                              DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))});
+        }
+    }
+    return lecons;
+}
+
 // Several picture numbers share one drawing (synonyms of the bank): the
 // pictures that a lesson may show at the same time never give one drawing
 // to two words.
@@ -218,18 +242,10 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
         const auto trouve = dessins.find(numero);
         return trouve == dessins.end() ? "numéro " + std::to_string(numero) : trouve->second;
     };
-    for (int activite = 1; activite <= 9; ++activite) {
-        const std::string fichier = FichierLecons(activite);
-        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
-        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
-            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
-            const auto mots = DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite));
-            for (const auto& [a, b] : DessinsMontres::MemesDessins(activite, mots, dessin))
-                ADD_FAILURE() << "activité " << activite << ", leçon " << lecon << " ("
-                              << VersUtf8(SansBlancs(enregistrement.substr(longueur - 6))) << ") : « "
-                              << VersUtf8(a.mot) << " » et « " << VersUtf8(b.mot) << " » montrent le même dessin";
-        }
-    }
+    for (const LeconMontree& l : LeconsMontrees())
+        for (const auto& [a, b] : DessinsMontres::MemesDessins(l.activite, l.mots, dessin))
+            ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " (" << l.description << ") : « "
+                          << VersUtf8(a.mot) << " » et « " << VersUtf8(b.mot) << " » montrent le même dessin";
     RemetEtatAZero();
 }
 
@@ -247,24 +263,19 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
     ASSERT_TRUE(ChargeDictionnairesLivres());
     Etat().Determinants = TableDeterminants();
     const auto manifeste = Manifeste();
-    for (int activite = 1; activite <= 9; ++activite) {
-        const std::string fichier = FichierLecons(activite);
-        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
-        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
-            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
-            std::set<std::string> nomsDeLaLecon;  // the manifest's words of its pictures
-            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
-                const auto entree = manifeste.find(mot.numero);
-                if (entree != manifeste.end()) nomsDeLaLecon.insert(entree->second.mot);
-            }
-            for (const auto& noms : kNomsTenusAEcart) {
-                std::vector<std::string> reunis;
-                for (const auto& nom : noms)
-                    if (nomsDeLaLecon.count(nom) != 0) reunis.push_back(nom);
-                std::string liste;
-                for (const auto& nom : reunis) liste += " « " + nom + " »";
-                EXPECT_LE(reunis.size(), 1u) << "activité " << activite << ", leçon " << lecon << " :" << liste;
-            }
+    for (const LeconMontree& l : LeconsMontrees()) {
+        std::set<std::string> nomsDeLaLecon;  // the manifest's words of its pictures
+        for (const auto& mot : l.mots) {
+            const auto entree = manifeste.find(mot.numero);
+            if (entree != manifeste.end()) nomsDeLaLecon.insert(entree->second.mot);
+        }
+        for (const auto& noms : kNomsTenusAEcart) {
+            std::vector<std::string> reunis;
+            for (const auto& nom : noms)
+                if (nomsDeLaLecon.count(nom) != 0) reunis.push_back(nom);
+            std::string liste;
+            for (const auto& nom : reunis) liste += " « " + nom + " »";
+            EXPECT_LE(reunis.size(), 1u) << "activité " << l.activite << ", leçon " << l.lecon << " :" << liste;
         }
     }
     RemetEtatAZero();
@@ -285,19 +296,14 @@ TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
     ASSERT_TRUE(ChargeDictionnairesLivres());
     Etat().Determinants = TableDeterminants();
     const auto manifeste = Manifeste();
-    for (int activite = 1; activite <= 9; ++activite) {
-        const std::string fichier = FichierLecons(activite);
-        const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(activite));
-        for (int lecon = 1; lecon <= CompteLecons(fichier, activite); ++lecon) {
-            const std::string enregistrement = fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur);
-            for (const auto& mot : DessinsMontres::MotsIllustres(activite, ItemsIllustres(enregistrement, activite))) {
-                const auto entree = manifeste.find(mot.numero);
-                if (entree == manifeste.end()) continue;
-                const auto autreChose = kDessinsDAutresChoses.find(entree->second.mot);
-                if (autreChose != kDessinsDAutresChoses.end())
-                    ADD_FAILURE() << "activité " << activite << ", leçon " << lecon << " : « " << VersUtf8(mot.mot)
-                                  << " » montre " << autreChose->second;
-            }
+    for (const LeconMontree& l : LeconsMontrees()) {
+        for (const auto& mot : l.mots) {
+            const auto entree = manifeste.find(mot.numero);
+            if (entree == manifeste.end()) continue;
+            const auto autreChose = kDessinsDAutresChoses.find(entree->second.mot);
+            if (autreChose != kDessinsDAutresChoses.end())
+                ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
+                              << " » montre " << autreChose->second;
         }
     }
     RemetEtatAZero();

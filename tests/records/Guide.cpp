@@ -99,6 +99,14 @@ protected:
     }
     QString Pdf() const { return pdf_.filePath("guide.pdf"); }
     document* Ouvre() { return dynamic_cast<document*>(ui::Ecrans::Charge("document")); }
+    // Opened and tiled in a main window of that size, the screens scaled to it.
+    document* OuvreSurEcran(QSize taille) {
+        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
+        test::MontreFenetre(taille.width(), taille.height());
+        document* ecran = Ouvre();
+        ui::Ecrans::Mosaique();
+        return ecran;
+    }
     QByteArray FichierGuide() const {
         QFile fichier(donnees_->chemin() + "/quobe.txt");
         fichier.open(QIODevice::ReadOnly);
@@ -238,11 +246,8 @@ QStringList LignesAffichees(QPlainTextEdit& boite) {
 TEST_F(Guide, NoLineStartsWithAClosingGuillemetOrEndsWithAnOpeningOne) {
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
         SCOPED_TRACE(taille.width());
-        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
-        test::MontreFenetre(taille.width(), taille.height());
-        document* ecran = Ouvre();
+        document* ecran = OuvreSurEcran(taille);
         ASSERT_NE(ecran, nullptr);
-        ui::Ecrans::Mosaique();
         const QStringList lignes = LignesAffichees(*ecran->Texte1);
         EXPECT_GT(lignes.size(), 200);
         for (const QString& ligne : lignes) EXPECT_FALSE(GuillemetSeul(ligne)) << ligne.toStdString();
@@ -264,11 +269,8 @@ TEST_F(Guide, AFileNameIsNeverBrokenAcrossLines) {
     const QString guide = ui::Q(FichierGuide().toStdString());
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
         SCOPED_TRACE(taille.width());
-        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
-        test::MontreFenetre(taille.width(), taille.height());
-        document* ecran = Ouvre();
+        document* ecran = OuvreSurEcran(taille);
         ASSERT_NE(ecran, nullptr);
-        ui::Ecrans::Mosaique();
         QStringList imprimees;
         ecran->Commande1[0]->click();
         for (const QStringList& page : PagesPdf(Pdf())) imprimees << page;
@@ -284,11 +286,8 @@ TEST_F(Guide, AFileNameIsNeverBrokenAcrossLines) {
 
 TEST_F(Guide, NothingIsCutOrOverlapsAtEitherScale) {
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
-        ModuleCommun::CalculeEchelles(taille.width(), taille.height(), 15);
-        test::MontreFenetre(taille.width(), taille.height());
-        document* ecran = Ouvre();
+        document* ecran = OuvreSurEcran(taille);
         ASSERT_NE(ecran, nullptr);
-        ui::Ecrans::Mosaique();
         test::VerifieDisposition(ecran);
         test::Capture(&MDI1::Instance(), QString("document-%1x%2").arg(taille.width()).arg(taille.height()));
         ui::Ecrans::Decharge("document");
