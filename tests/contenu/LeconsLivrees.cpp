@@ -489,11 +489,12 @@ TEST_F(PhrasesLivrees, ColourAndSizeWordsAgreeWithThePicturesTheyDescribe) {
 // What a sentence never says of a drawing, because the drawing shows
 // otherwise: the manifest's word of the drawing, what it shows, and the
 // wordings that it contradicts (lower case, as written without parentheses).
-const struct {
+struct TournuresContredites {
     std::string dessin;
     std::string montre;
     std::vector<std::string> tournures;
-} kTournuresContredites[] = {
+};
+const TournuresContredites kTournuresContredites[] = {
     {"chat", "un chat debout, l'œil ouvert", {"yeux verts", "yeux fermés"}},
     {"chien", "un chiot debout, sans collier, la gueule vide",
      {"collier", "sur sa laisse", "os dans sa gueule", "roulé en boule", "court chercher", "dort sur son coussin"}},
@@ -547,9 +548,24 @@ const struct {
     {"chaussette", "des chaussettes sans trou", {"trou"}},
 };
 
+// Creatures drawn awake, their eyes open: no sentence that shows one of them
+// says that it sleeps.
+const char* const kDessinsEveilles[] = {
+    "bébé", "chat", "chien", "cochon", "dragon", "grand-père", "hibou", "hérisson", "koala", "lapin", "lion",
+    "mouton", "ours", "poule", "princesse", "renard", "serpent", "singe", "tigre", "tortue", "vache",
+};
+const std::vector<std::string> kTournuresDuSommeil = {"dort", "dorment", "ronfle", "sieste", "dodo"};
+
+std::vector<TournuresContredites> ToutesLesTournuresContredites() {
+    std::vector<TournuresContredites> toutes(std::begin(kTournuresContredites), std::end(kTournuresContredites));
+    for (const char* dessin : kDessinsEveilles) toutes.push_back({dessin, "les yeux ouverts", kTournuresDuSommeil});
+    return toutes;
+}
+
 TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
+    const auto contredites = ToutesLesTournuresContredites();
     std::vector<std::string> fichiers;  // the drawing of each row
-    for (const auto& contredit : kTournuresContredites) {
+    for (const auto& contredit : contredites) {
         fichiers.push_back(FichierDuMot(contredit.dessin));
         EXPECT_FALSE(fichiers.back().empty()) << contredit.dessin;
     }
@@ -561,11 +577,11 @@ TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
             const std::string fichier = Fichier(mot.numero);
             for (std::size_t i = 0; i < fichiers.size(); ++i) {
                 if (fichier != fichiers[i]) continue;
-                for (const auto& tournure : kTournuresContredites[i].tournures)
+                for (const auto& tournure : contredites[i].tournures)
                     if (texte.find(tournure) != std::string::npos)
                         ADD_FAILURE() << Lieu(p) << " : « " << tournure << " », le dessin de « "
-                                      << kTournuresContredites[i].dessin << " » montre "
-                                      << kTournuresContredites[i].montre;
+                                      << contredites[i].dessin << " » montre "
+                                      << contredites[i].montre;
             }
         }
     }
