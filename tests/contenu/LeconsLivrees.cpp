@@ -505,7 +505,7 @@ const TournuresContredites kTournuresContredites[] = {
       "chien boit", "chien mange", "chien lèche", "chien ronge", "chien attrape", "chien mordille", "chien court",
       "chien nage", "chien creuse", "chien rapporte", "chien ramène", "fait le beau", "aboie après", "aboie contre",
       "en aboyant", "chien a peur"}},
-    {"coccinelle", "six points", {"sept points"}},
+    {"coccinelle", "six points", {"sept points", "coccinelle mange"}},
     {"lapin", "un lapin assis, le nez noir, la bouche vide",
      {"nez rose", "lapin saute", "lapin court", "lapin mange", "lapin grignote", "lapin boit", "lapin se cache",
       "lapin creuse", "lapin se lave"}},
@@ -593,6 +593,7 @@ const TournuresContredites kTournuresContredites[] = {
     {"éléphant", "un éléphant debout, la trompe baissée",
      {"éléphant boit", "éléphant se douche", "éléphant arrose", "éléphant soulève"}},
     {"bonhomme", "un bonhomme de neige entier", {"fond au soleil"}},
+    {"panda", "la tête d'un panda, la bouche fermée", {"panda mange", "panda grignote"}},
 };
 
 // Creatures drawn awake, their eyes open: no sentence that shows one of them
