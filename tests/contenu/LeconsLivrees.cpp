@@ -495,45 +495,65 @@ TEST_F(PhrasesLivrees, ColourAndSizeWordsAgreeWithThePicturesTheyDescribe) {
 // What a sentence never says of a drawing, because the drawing shows
 // otherwise: the manifest's word of the drawing, what it shows, and the
 // wordings that it contradicts (lower case, as written without parentheses).
-const struct {
+struct TournuresContredites {
     std::string dessin;
     std::string montre;
     std::vector<std::string> tournures;
-} kTournuresContredites[] = {
-    {"chat", "un chat debout, l'œil ouvert", {"yeux verts", "yeux fermés"}},
+};
+const TournuresContredites kTournuresContredites[] = {
+    {"chat", "un chat debout, l'œil ouvert, la gueule vide",
+     {"yeux verts", "yeux fermés", "chat boit", "chat mange", "chat lèche", "chat se lèche", "chat saute",
+      "chat grimpe", "chat attrape", "chat a attrapé", "chat poursuit", "chat griffe", "chat fait sa toilette",
+      "chat fait ses griffes", "chat se cache dans", "chat roux se cache", "chat s'est caché", "chasse les papillons",
+      "sur les genoux"}},
     {"chien", "un chiot debout, sans collier, la gueule vide",
-     {"collier", "sur sa laisse", "os dans sa gueule", "roulé en boule", "court chercher", "dort sur son coussin"}},
-    {"coccinelle", "six points", {"sept points"}},
-    {"lapin", "un nez noir", {"nez rose"}},
+     {"collier", "sur sa laisse", "os dans sa gueule", "roulé en boule", "court chercher", "dort sur son coussin",
+      "chien boit", "chien mange", "chien lèche", "chien ronge", "chien attrape", "chien mordille", "chien court",
+      "chien nage", "chien creuse", "chien rapporte", "chien ramène", "fait le beau", "aboie après", "aboie contre",
+      "en aboyant", "chien a peur"}},
+    {"coccinelle", "six points", {"sept points", "coccinelle mange"}},
+    {"lapin", "un lapin assis, le nez noir, la bouche vide",
+     {"nez rose", "lapin saute", "lapin court", "lapin mange", "lapin grignote", "lapin boit", "lapin se cache",
+      "lapin creuse", "lapin se lave"}},
     {"licorne", "une corne de toutes les couleurs", {"corne dorée"}},
-    {"lion", "une tête à crinière brune, la gueule fermée", {"dorée", "crocs"}},
+    {"lion", "une tête à crinière brune, la gueule fermée",
+     {"dorée", "crocs", "lion mange", "rugit très fort", "rugit devant", "rugit et", "caché dans l'herbe"}},
     {"vache", "une vache seule, debout, sans cloche, à petites cornes",
-     {"grandes cornes", "porte une cloche", "cloche autour", "couchée", "et son veau"}},
+     {"grandes cornes", "porte une cloche", "cloche autour", "couchée", "et son veau", "vache mange", "vache boit"}},
     {"papa", "un homme sans moustache qui donne le biberon",
      {"moustache", "porte une cravate", "joue de la guitare", "conduit"}},
     {"maman", "une femme qui donne le biberon", {"collier", "goûter", "gâteau", "vase"}},
     {"mamie", "une grand-mère sans lunettes", {"porte des lunettes"}},
-    {"roi", "un roi sans barbe", {"belle barbe"}},
+    {"roi", "la tête d'un roi sans barbe, qui sourit", {"belle barbe", "roi boit"}},
     {"barbe", "une barbe", {"pas de barbe"}},
     {"renard", "la tête seule", {"queue"}},
-    {"grenouille", "la tête seule", {"longues pattes"}},
-    {"poule", "la tête seule", {"sous ses ailes"}},
-    {"loup", "la gueule fermée", {"dents"}},
-    {"hippopotame", "la gueule fermée", {"bouche"}},
-    {"singe", "un singe assis, sans dents visibles", {"dents", "par la queue"}},
+    {"grenouille", "la tête seule", {"longues pattes", "avec sa langue"}},
+    {"poule", "la tête seule, le bec fermé",
+     {"sous ses ailes", "poule boit", "poule mange", "poule picore", "picorent"}},
+    {"loup", "la gueule fermée", {"dents", "loup hurle", "boit", "boivent", "loup se cache", "loup souffle"}},
+    {"hippopotame", "un hippopotame debout, la gueule fermée", {"bouche", "se baigne dans"}},
+    {"singe", "un singe assis, les mains vides, sans dents visibles",
+     {"dents", "par la queue", "singe mange", "singe saute", "singe grimpe", "singe attrape", "singe vole",
+      "singe épluche", "singe lance", "se gratte"}},
     {"bébé", "la tête d'un bébé qui sourit, bouche fermée",
-     {"pouce", "bonnet", "bavoir", "dents", "pleure", "tend les bras", "avec ses mains", "sous sa couverture", "coucou"}},
-    {"cheval", "un cheval sans selle", {"selle"}},
-    {"âne", "un âne qui rue, sans charge", {"sac", "paniers"}},
+     {"pouce", "bonnet", "bavoir", "dents", "pleure", "tend les bras", "avec ses mains", "sous sa couverture", "coucou",
+      "bébé boit", "bébé mange", "aux éclats", "éclate de rire"}},
+    {"cheval", "un cheval seul qui galope, sans selle",
+     {"selle", "cheval boit", "cheval mange", "cheval se roule", "cheval tire", "cheval porte", "monte son",
+      "monte un cheval", "monte sur son cheval"}},
+    {"âne", "un âne qui rue, sans charge", {"sac", "paniers", "âne mange"}},
     {"dromadaire", "un dromadaire sans charge", {"sacs"}},
-    {"koala", "la tête seule", {"son bébé"}},
-    {"kangourou", "un kangourou seul qui saute", {"dans sa poche"}},
+    {"koala", "la tête seule, la bouche fermée", {"son bébé", "mâche"}},
+    {"kangourou", "un kangourou seul qui saute", {"dans sa poche", "dans une poche", "boxe"}},
     {"parapluie", "un parapluie fermé, bleu-violet", {"parapluie bleu"}},
-    {"cuisinier", "un cuisinier qui tient une cuillère en bois", {"couteau"}},
-    {"canard", "un canard la tête levée", {"tête sous"}},
-    {"tortue", "une tortue la tête sortie", {"tête sous", "rentre sa tête"}},
-    {"mouton", "un mouton plein de laine", {"sans sa laine"}},
-    {"hibou", "les deux yeux ouverts", {"ferme un œil"}},
+    {"cuisinier", "un cuisinier qui tient une cuillère en bois",
+     {"couteau", "louche", "poêle", "épluche", "sort une tarte", "casse des œufs"}},
+    {"canard", "un canard debout, la tête levée, le bec fermé",
+     {"tête sous", "canard mange", "canard nage", "canard barbote", "canard vole", "canard s'envole",
+      "coin-coin sur la mare"}},
+    {"tortue", "une tortue qui marche, la tête sortie", {"tête sous", "rentre sa tête", "tortue mange", "tortue se cache"}},
+    {"mouton", "un mouton debout, plein de laine, la tête levée", {"sans sa laine", "mouton mange", "broute l'herbe"}},
+    {"hibou", "un hibou posé, les deux yeux ouverts", {"ferme un œil", "s'envole", "vole sans bruit"}},
     {"baleine", "une baleine sans jet d'eau", {"jet d'eau"}},
     {"gorille", "un gorille qui marche sur ses poings", {"poitrine"}},
     {"pizza", "une part", {"ronde"}},
@@ -551,11 +571,55 @@ const struct {
     {"jus", "une brique de jus de fruits", {"orange"}},
     {"glace", "une glace à la vanille", {"fraise"}},
     {"chaussette", "des chaussettes sans trou", {"trou"}},
+    {"cochon", "un cochon debout",
+     {"cochon mange une", "cochon mange dans", "cochon mange des", "cochon rose mange", "cochon se roule"}},
+    {"coq", "un coq debout, la tête levée", {"coq mange", "coq picore"}},
+    {"chèvre", "une chèvre debout", {"chèvre mange", "chèvre saute"}},
+    {"chameau", "un chameau qui marche", {"chameau boit"}},
+    {"dragon", "un dragon qui tire la langue, sans flammes", {"flammes", "crache du feu", "en crachant"}},
+    {"escargot", "un escargot qui avance", {"escargot mange", "escargot grimpe"}},
+    {"fourmi", "une fourmi qui ne porte rien", {"fourmi porte", "fourmi transporte"}},
+    {"girafe", "une girafe debout, la tête levée",
+     {"girafe boit", "girafe mange", "girafe se penche", "pour boire"}},
+    {"hérisson", "un hérisson qui marche à découvert",
+     {"hérisson mange une", "hérisson boit", "se cache sous les feuilles"}},
+    {"maîtresse", "une maîtresse qui tient un livre", {"écrit la date", "écrit avec une craie"}},
+    {"oiseau", "un oiseau au bec vide", {"oiseau picore", "oiseau apporte"}},
+    {"papi", "la tête d'un grand-père qui sourit", {"en buvant"}},
+    {"perroquet", "un perroquet au bec vide", {"perroquet mange"}},
+    {"pingouin", "un pingouin debout sur ses pattes",
+     {"pingouin plonge", "pingouin nage", "sur le ventre", "pingouin nourrit"}},
+    {"poisson", "un poisson seul qui nage", {"mord à l'hameçon", "poisson se cache"}},
+    {"poussin", "un poussin debout, le bec vide", {"poussin boit"}},
+    {"serpent", "un serpent enroulé, la tête dressée", {"serpent mange", "serpent glisse", "se faufile"}},
+    {"souris", "une souris debout, la bouche vide",
+     {"souris mange", "souris grignote", "souris court", "souris se cache"}},
+    {"zèbre", "un zèbre debout, la tête levée", {"zèbre boit"}},
+    {"écureuil", "un écureuil assis qui tient une noisette", {"écureuil saute", "écureuil grimpe"}},
+    {"éléphant", "un éléphant debout, la trompe baissée",
+     {"éléphant boit", "éléphant se douche", "éléphant arrose", "éléphant soulève"}},
+    {"bonhomme", "un bonhomme de neige entier", {"fond au soleil"}},
+    {"panda", "la tête d'un panda, la bouche fermée", {"panda mange", "panda grignote"}},
 };
 
+// Creatures drawn awake, their eyes open: no sentence that shows one of them
+// says that it sleeps.
+const char* const kDessinsEveilles[] = {
+    "bébé", "chat", "chien", "cochon", "dragon", "grand-père", "hibou", "hérisson", "koala", "lapin", "lion",
+    "mouton", "ours", "poule", "princesse", "renard", "serpent", "singe", "tigre", "tortue", "vache",
+};
+const std::vector<std::string> kTournuresDuSommeil = {"dort", "dorment", "ronfle", "sieste", "dodo"};
+
+std::vector<TournuresContredites> ToutesLesTournuresContredites() {
+    std::vector<TournuresContredites> toutes(std::begin(kTournuresContredites), std::end(kTournuresContredites));
+    for (const char* dessin : kDessinsEveilles) toutes.push_back({dessin, "les yeux ouverts", kTournuresDuSommeil});
+    return toutes;
+}
+
 TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
+    const auto contredites = ToutesLesTournuresContredites();
     std::vector<std::string> fichiers;  // the drawing of each row
-    for (const auto& contredit : kTournuresContredites) {
+    for (const auto& contredit : contredites) {
         fichiers.push_back(FichierDuMot(contredit.dessin));
         EXPECT_FALSE(fichiers.back().empty()) << contredit.dessin;
     }
@@ -567,11 +631,11 @@ TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
             const std::string fichier = Fichier(mot.numero);
             for (std::size_t i = 0; i < fichiers.size(); ++i) {
                 if (fichier != fichiers[i]) continue;
-                for (const auto& tournure : kTournuresContredites[i].tournures)
+                for (const auto& tournure : contredites[i].tournures)
                     if (texte.find(tournure) != std::string::npos)
                         ADD_FAILURE() << Lieu(p) << " : « " << tournure << " », le dessin de « "
-                                      << kTournuresContredites[i].dessin << " » montre "
-                                      << kTournuresContredites[i].montre;
+                                      << contredites[i].dessin << " » montre "
+                                      << contredites[i].montre;
             }
         }
     }
