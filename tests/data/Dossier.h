@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "commun/EtatCommun.h"
+#include "tests/support/Support.h"
+
 
 namespace test {
 
@@ -36,6 +39,17 @@ public:
 private:
     QString ancien_;
     QTemporaryDir dossier_;
+};
+
+// The program with its data folder, password file included, in a private folder.
+class DonneesPrivees : public ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        Etat().DossierDonnees = dossier_.dossier();
+        Etat().CheminMotPasse = dossier_.dossier() + "motpasse";
+    }
+    DossierTemporaire dossier_;
 };
 
 }  // namespace test

@@ -10,7 +10,6 @@
 #include "data/FichierParametres.h"
 #include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
-#include "tests/support/Support.h"
 
 namespace {
 
@@ -75,18 +74,10 @@ std::vector<Ecrivain> TousLesEcrivains(const std::string& dossier) {
     };
 }
 
-class Ecrivains : public test::ProgrammeTest {
-protected:
-    void SetUp() override {
-        test::ProgrammeTest::SetUp();
-        Etat().DossierDonnees = dossier_.dossier();
-        Etat().CheminMotPasse = dossier_.dossier() + "motpasse";
-    }
-    test::DossierTemporaire dossier_;
-};
+class Ecrivains : public test::DonneesPrivees {};
 
 // The longest text whose file the reader still takes, found from the
-// writer's own sizes, then one more.
+// writer's own sizes.
 std::size_t PlusLongueLue(const Ecrivain& ecrivain) {
     std::size_t longueur = 2;
     while (ecrivain.taille(longueur + 1) <= kTailleMaxPetitFichier) ++longueur;

@@ -28,15 +28,9 @@ namespace {
 
 using namespace ModuleCommun;
 
-class Lecteurs : public test::ProgrammeTest {
+class Lecteurs : public test::DonneesPrivees {
 protected:
-    void SetUp() override {
-        test::ProgrammeTest::SetUp();
-        Etat().DossierDonnees = dossier_.dossier();
-        Etat().CheminMotPasse = dossier_.dossier() + "motpasse";
-    }
     std::string Chemin(const char* nom) const { return dossier_.dossier() + nom; }
-    test::DossierTemporaire dossier_;
 };
 
 std::string FichierEleveValide() {
