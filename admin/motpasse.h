@@ -26,9 +26,9 @@ public:
 
     // Shows the stored levels and, for each password that exists, the mask.
     void Minuterie1_Timer();
-    // 0 saves and goes back to the home screen; 1 shows the stored values
-    // again. While new passwords are hashed the screen is busy and takes no
-    // other click.
+    // 0 saves and goes back to the home screen (a save that fails keeps the
+    // screen); 1 shows the stored values again. While new passwords are
+    // hashed the screen is busy and takes no other click.
     void Commande1_Click(int index);
     void Option1_GotFocus();
     void Texte1_GotFocus();

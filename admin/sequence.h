@@ -16,7 +16,8 @@ public:
     sequence();
 
     void Form_Load() override;
-    // 0 saves and leaves, 1 leaves without saving.
+    // 0 saves and leaves (a save that fails keeps the screen), 1 leaves
+    // without saving.
     void Commande3_Click(int index);
 
     // The texts of the two explanations (Windows-1252).
