@@ -31,7 +31,7 @@ bool TapeDuTexte(const QKeyEvent& touche) {
     if (texte.isEmpty()) return false;
     const Qt::KeyboardModifiers modificateurs = touche.modifiers();
     if (modificateurs == Qt::ControlModifier || modificateurs == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    return texte.front().category() != QChar::Other_Control;
+    return !EstControle(texte.front().unicode());
 }
 
 // What an edit did to a text: from debut, longueurOtee characters gave way
