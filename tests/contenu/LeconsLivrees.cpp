@@ -153,6 +153,12 @@ std::map<int, EntreeManifeste> Manifeste() {
     return dessins;
 }
 
+// The manifest's word of a picture number; empty for a number it lacks.
+std::string MotDuManifeste(const std::map<int, EntreeManifeste>& manifeste, int numero) {
+    const auto entree = manifeste.find(numero);
+    return entree == manifeste.end() ? std::string() : entree->second.mot;
+}
+
 // The noun of an item: its last word, after a blank or an apostrophe, without a final period.
 std::string Nom(std::string item) {
     if (!item.empty() && item.back() == '.') item.pop_back();
@@ -265,10 +271,7 @@ TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
     const auto manifeste = Manifeste();
     for (const LeconMontree& l : LeconsMontrees()) {
         std::set<std::string> nomsDeLaLecon;  // the manifest's words of its pictures
-        for (const auto& mot : l.mots) {
-            const auto entree = manifeste.find(mot.numero);
-            if (entree != manifeste.end()) nomsDeLaLecon.insert(entree->second.mot);
-        }
+        for (const auto& mot : l.mots) nomsDeLaLecon.insert(MotDuManifeste(manifeste, mot.numero));
         for (const auto& noms : kNomsTenusAEcart) {
             std::vector<std::string> reunis;
             for (const auto& nom : noms)
@@ -298,9 +301,7 @@ TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
     const auto manifeste = Manifeste();
     for (const LeconMontree& l : LeconsMontrees()) {
         for (const auto& mot : l.mots) {
-            const auto entree = manifeste.find(mot.numero);
-            if (entree == manifeste.end()) continue;
-            const auto autreChose = kDessinsDAutresChoses.find(entree->second.mot);
+            const auto autreChose = kDessinsDAutresChoses.find(MotDuManifeste(manifeste, mot.numero));
             if (autreChose != kDessinsDAutresChoses.end())
                 ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
                               << " » montre " << autreChose->second;
