@@ -1,6 +1,5 @@
 #include "records/document.h"
 
-#include <QTextDocument>
 
 #include "app/MessagesCommuns.h"
 #include "commun/EtatCommun.h"
@@ -20,19 +19,11 @@ bool LitFichierEntier(const std::string& chemin, std::string& contenu) {
     return LitFichierBorne(chemin, kTailleMaxGrandFichier, contenu) == Lecture::Lue;
 }
 
-// The box's text as it holds it: toPlainText would turn its non-breaking
-// spaces into blanks, where the printed lines could then break.
-std::string TexteBoite(const QPlainTextEdit& boite) {
-    QString texte = ui::SansJoncteurs(boite.document()->toRawText());
-    texte.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return ui::VersCp1252(texte);
-}
-
 }  // namespace
 
 document::document() : ui::EcranEnfant("document", 9650, 7000) {
     ui::CouleurFond(this, QColor(0, 192, 192));
-    Texte1 = new QPlainTextEdit(this);
+    Texte1 = new ui::BoiteTexteTenu(this);
     Texte1->setObjectName("Texte1");
     Texte1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Texte1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,7 +67,7 @@ void document::LitGuide() {
         return;
     }
     // Broken only at blanks, as on paper: a file name stays whole.
-    Texte1->setPlainText(ui::CoupeAuxBlancsSeulement(ui::QLignes(guide)));
+    Texte1->AfficheTexte(ui::QLignes(guide));
 }
 
 void document::Commande1_Click(int index) {
@@ -99,7 +90,7 @@ bool document::Imprime() {
     imprimante.Couleur(Qt::black);
     const auto largeur = [&imprimante](const std::string& texte) { return imprimante.LargeurTexte(texte); };
     const MiseEnPageGuide::Document guide = MiseEnPageGuide::Pagine(
-        TexteBoite(*Texte1), imprimante.LargeurPage(), imprimante.HauteurPage(), largeur);
+        ui::VersCp1252(Texte1->Texte()), imprimante.LargeurPage(), imprimante.HauteurPage(), largeur);
     for (std::size_t p = 0; p < guide.pages.size(); ++p) {
         if (p > 0) imprimante.NouvellePage();
         const MiseEnPageGuide::Page& page = guide.pages[p];

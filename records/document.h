@@ -2,10 +2,10 @@
 // The guide: the data folder's "quobe.txt" in a scrolling box, printed with
 // its own page layout. Changes typed into the box are printed, never saved.
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <string>
 
+#include "ui/BoiteTexteTenu.h"
 #include "ui/Controles.h"
 #include "ui/EcranEnfant.h"
 
@@ -18,7 +18,7 @@ public:
     // 0 prints the box's text, 1 goes back to the home screen.
     void Commande1_Click(int index);
 
-    QPlainTextEdit* Texte1 = nullptr;
+    ui::BoiteTexteTenu* Texte1 = nullptr;
     ui::TableauControles<QPushButton> Commande1;
 
 private:

@@ -1,18 +1,24 @@
 // The guide screen: the shipped guide shown, printed to a PDF that the tests
 // read back with poppler's pdftotext (page texts and word boxes).
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -265,7 +271,8 @@ TEST_F(Guide, NoLineStartsWithAClosingGuillemetOrEndsWithAnOpeningOne) {
 
 // "« activite." at a line's end and "9QB »" on the next told no file's name.
 TEST_F(Guide, AFileNameIsNeverBrokenAcrossLines) {
-    const QStringList noms = {"activite.1QB", "activite.9QB", "sequence.qob", "quobe.txt", "defaut1"};
+    const QStringList noms = {"activite.1QB", "activite.9QB", "sequence.qob",
+                              "quobe.txt", "defaut1", "/home/ecole/eleves"};
     const QString guide = ui::Q(FichierGuide().toStdString());
     for (const QSize taille : {QSize(640, 480), QSize(1920, 1080)}) {
         SCOPED_TRACE(taille.width());
@@ -281,6 +288,140 @@ TEST_F(Guide, AFileNameIsNeverBrokenAcrossLines) {
             EXPECT_EQ(imprimees.join('\n').count(nom), guide.count(nom)) << "on paper: " << nom.toStdString();
         }
         ui::Ecrans::Decharge("document");
+    }
+}
+
+// The box's text as it is seen, joiners left out.
+QString Vu(const QString& brut) { return ui::SansJoncteurs(brut).replace(QChar::ParagraphSeparator, '\n'); }
+
+QString SelectionVue(const QPlainTextEdit& boite) { return Vu(boite.textCursor().selectedText()); }
+
+// Puts the caret before the first shown `quoi`, or after it: in the box's
+// text, past the joiners there, as a key would leave it.
+bool Place(QPlainTextEdit& boite, const QString& quoi, bool apres = false) {
+    const QString brut = boite.document()->toRawText();
+    qsizetype vise = Vu(brut).indexOf(quoi);
+    if (vise < 0) return false;
+    if (apres) vise += quoi.size();
+    qsizetype i = 0;
+    for (qsizetype vus = 0; i < brut.size() && vus < vise; ++i)
+        if (brut[i] != QChar(0x2060)) ++vus;
+    while (i < brut.size() && brut[i] == QChar(0x2060)) ++i;
+    QTextCursor curseur = boite.textCursor();
+    curseur.setPosition(static_cast<int>(i));
+    boite.setTextCursor(curseur);
+    return true;
+}
+
+// Copied out of the box, "activite.9QB" pasted in a terminal named no file.
+TEST_F(Guide, WhatLeavesTheBoxIsTheGuideWithoutJoiners) {
+    document* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    QPlainTextEdit* boite = ecran->Texte1;
+    const QString guide = ui::Q(FichierGuide().toStdString()).replace("\r\n", "\n");
+    ASSERT_TRUE(guide.contains("activite.9QB"));
+    ASSERT_TRUE(guide.contains("/home/ecole/eleves"));
+    ASSERT_TRUE(boite->document()->toRawText().contains(QChar(0x2060))) << "the box holds its names together";
+    QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+    const std::vector<std::pair<const char*, std::function<void()>>> copies = {
+        {"Ctrl+C", [boite] { QTest::keyClick(boite, Qt::Key_C, Qt::ControlModifier); }},
+        {"Ctrl+Insert", [boite] { QTest::keyClick(boite, Qt::Key_Insert, Qt::ControlModifier); }},
+        {"menu", [boite] {
+             std::unique_ptr<QMenu> menu(boite->createStandardContextMenu());
+             QAction* copier = menu->findChild<QAction*>("edit-copy");
+             ASSERT_NE(copier, nullptr);
+             copier->trigger();
+         }},
+    };
+    for (const auto& [nom, copie] : copies) {
+        QGuiApplication::clipboard()->clear();
+        copie();
+        const QString copiee = QGuiApplication::clipboard()->text();
+        EXPECT_EQ(copiee.count(QChar(0x2060)), 0) << nom;
+        EXPECT_EQ(copiee, guide) << nom;
+    }
+    // A drag takes what a copy takes; the printer takes the whole text.
+    std::unique_ptr<QMimeData> tiree(ecran->Texte1->createMimeDataFromSelection());
+    EXPECT_EQ(tiree->text(), guide);
+    for (const QString& format : tiree->formats()) EXPECT_EQ(format, "text/plain") << "no other copy of the text";
+    EXPECT_EQ(ecran->Texte1->Texte(), guide);
+
+    // Pasted back (or dropped) into the box, a name is held as before.
+    ASSERT_TRUE(Place(*boite, "activite.9QB"));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(boite, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(boite, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "activite.9QB");
+    QTest::keyClick(boite, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(boite->document()->toRawText().endsWith(ui::CoupeAuxBlancsSeulement("activite.9QB")));
+}
+
+// One press of a key that moves the caret moves it by one shown character
+// (or word, or to the line's end), whatever joiners the box holds there.
+TEST_F(Guide, TheCaretMovesByShownCharacters) {
+    document* ecran = OuvreSurEcran(QSize(640, 480));
+    ASSERT_NE(ecran, nullptr);
+    QPlainTextEdit* boite = ecran->Texte1;
+    struct Touche {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        int fois;
+    };
+    struct Cas {
+        const char* depart;
+        bool apres;
+        std::vector<Touche> touches;
+        const char* selection;
+    };
+    const Qt::KeyboardModifiers maj = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrlMaj = Qt::ControlModifier | Qt::ShiftModifier;
+    const Cas cas[] = {
+        {"activite.9QB", false, {{Qt::Key_Right, maj, 11}}, "activite.9Q"},
+        {"activite.9QB", false, {{Qt::Key_Right, maj, 12}}, "activite.9QB"},
+        {"activite.9QB", true, {{Qt::Key_Left, maj, 4}}, ".9QB"},
+        {"activite.9QB", false, {{Qt::Key_Right, {}, 10}, {Qt::Key_Right, maj, 1}}, "Q"},
+        {"activite.9QB", true, {{Qt::Key_Left, {}, 4}, {Qt::Key_Left, maj, 1}}, "e"},
+        {"/home/ecole/eleves", false, {{Qt::Key_Right, maj, 12}}, "/home/ecole/"},
+        {"/home/ecole/eleves", true, {{Qt::Key_Left, maj, 7}}, "/eleves"},
+        {"pourra-t-il", false, {{Qt::Key_Right, maj, 8}}, "pourra-t"},
+        {"\t1.\tD", false, {{Qt::Key_Right, maj, 3}}, "\t1."},
+        // Words as in the same text without joiners.
+        {"activite.9QB", false, {{Qt::Key_Right, ctrlMaj, 2}, {Qt::Key_Right, maj, 1}}, "activite.9"},
+        {"activite.9QB", false, {{Qt::Key_Right, ctrlMaj, 3}}, "activite.9QB\u00a0"},
+        {"activite.9QB", true, {{Qt::Key_Left, ctrlMaj, 2}}, ".9QB"},
+        {"/home/ecole/eleves", true, {{Qt::Key_Left, ctrlMaj, 3}, {Qt::Key_Left, maj, 1}}, "/ecole/eleves"},
+        // The line's ends.
+        {"Démarrer le logiciel", false, {{Qt::Key_Home, maj, 1}}, "\t1.\t"},
+        {"Démarrer le logiciel", false, {{Qt::Key_End, {}, 1}, {Qt::Key_Home, maj, 1}}, "\t1.\tDémarrer le logiciel"},
+        {"\t1.\tD", false, {{Qt::Key_End, maj, 1}}, "\t1.\tDémarrer le logiciel"},
+    };
+    for (const Cas& c : cas) {
+        const QString depart = QString::fromUtf8(c.depart);
+        SCOPED_TRACE(depart.toStdString() + (c.apres ? " (after)" : ""));
+        ASSERT_TRUE(Place(*boite, depart, c.apres));
+        for (const Touche& t : c.touches)
+            for (int i = 0; i < t.fois; ++i) QTest::keyClick(boite, t.touche, t.modificateurs);
+        EXPECT_EQ(SelectionVue(*boite), QString::fromUtf8(c.selection));
+    }
+
+    // Backspace takes away the shown character before the caret.
+    ASSERT_TRUE(Place(*boite, "9QB"));
+    QTest::keyClick(boite, Qt::Key_Backspace);
+    EXPECT_TRUE(Vu(boite->document()->toRawText()).contains("activite9QB"));
+}
+
+// A click between the dot and the "9" of "activite.9QB" may fall on either
+// side of the joiner there: the next key moves from what is seen.
+TEST_F(Guide, AClickInAHeldNameIsWhereItIsSeen) {
+    document* ecran = OuvreSurEcran(QSize(640, 480));
+    ASSERT_NE(ecran, nullptr);
+    QPlainTextEdit* boite = ecran->Texte1;
+    for (const auto& [touche, selection] : {std::pair{Qt::Key_Right, "9"}, std::pair{Qt::Key_Left, "."}}) {
+        ASSERT_TRUE(Place(*boite, "9QB"));
+        boite->ensureCursorVisible();
+        QTest::mouseClick(boite->viewport(), Qt::LeftButton, {}, boite->cursorRect().center());
+        QTest::keyClick(boite, touche, Qt::ShiftModifier);
+        EXPECT_EQ(SelectionVue(*boite), selection);
     }
 }
 
