@@ -310,6 +310,37 @@ TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
     RemetEtatAZero();
 }
 
+// Words whose drawing a pupil names by another word, with what it shows: the
+// activities where the pupil names, finds or writes a word from its picture
+// (1 to 4, 8 and 9) never ask for them. In activities 5 and 6 the sentence
+// around the picture names them.
+const std::map<std::string, std::string> kDessinsNommesAutrement = {
+    {"gare", "un tramway à son quai, le dessin presque de « tramway »"},
+    {"brique", "le mur de briques de « mur »"},
+    {"pigeon", "la colombe blanche au rameau d'olivier de « colombe »"},
+    {"mer", "la vague de « vague »"},
+    {"anneau", "la bague à diamant de « bague »"},
+    {"eau", "une goutte, le dessin de « goutte »"},
+};
+
+TEST(LeconsLivrees, NoLessonAsksForAWordThatItsDrawingNamesOtherwise) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    const std::set<int> activitesParLeDessin = {1, 2, 3, 4, 8, 9};
+    for (const LeconMontree& l : LeconsMontrees()) {
+        if (activitesParLeDessin.count(l.activite) == 0) continue;
+        for (const auto& mot : l.mots) {
+            const auto autreNom = kDessinsNommesAutrement.find(MotDuManifeste(manifeste, mot.numero));
+            if (autreNom != kDessinsNommesAutrement.end())
+                ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
+                              << " » montre " << autreNom->second;
+        }
+    }
+    RemetEtatAZero();
+}
+
 // A shipped sentence shown with pictures: activity 5's sentence without the
 // extra pictures after its period, activity 6's sentence with its row's
 // word, activity 9's text.
