@@ -341,6 +341,37 @@ TEST(LeconsLivrees, NoLessonAsksForAWordThatItsDrawingNamesOtherwise) {
     RemetEtatAZero();
 }
 
+// Drawings that a pupil may name by another word that lacks the sound of an
+// activity-1 lesson: the crowned man is "prince" or "roi", the crowned woman
+// "reine" or "princesse". No lesson of that sound gives them among its words
+// that hold it (its example is shown with its word).
+const struct {
+    std::string mot;
+    std::string autreNom;
+    std::string son;
+} kAutresNomsSansLeSon[] = {
+    {"prince", "roi", "in"},
+    {"reine", "princesse", "n"},
+};
+
+TEST(LeconsLivrees, NoSoundLessonGivesADrawingWhoseOtherNameLacksTheSound) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (const LeconMontree& l : LeconsMontrees()) {
+        if (l.activite != 1) continue;
+        for (const auto& mot : l.mots) {
+            if (mot.item < 2 || mot.item > 13) continue;
+            for (const auto& c : kAutresNomsSansLeSon)
+                if (l.description == c.son && MotDuManifeste(manifeste, mot.numero) == c.mot)
+                    ADD_FAILURE() << "leçon " << l.lecon << " du son « " << c.son << " » : « " << c.mot
+                                  << " » se nomme aussi « " << c.autreNom << " »";
+        }
+    }
+    RemetEtatAZero();
+}
+
 // A shipped sentence shown with pictures: activity 5's sentence without the
 // extra pictures after its period, activity 6's sentence with its row's
 // word, activity 9's text.
