@@ -343,8 +343,9 @@ TEST(LeconsLivrees, NoLessonAsksForAWordThatItsDrawingNamesOtherwise) {
 
 // Drawings that a pupil may name by another word that lacks the sound of an
 // activity-1 lesson: the crowned man is "prince" or "roi", the crowned woman
-// "reine" or "princesse". No lesson of that sound gives them among its words
-// that hold it (its example is shown with its word).
+// "reine" or "princesse", the cloud that snows "neige" or "nuage". No lesson
+// of that sound gives them among its words that hold it (its example is
+// shown with its word).
 const struct {
     std::string mot;
     std::string autreNom;
@@ -352,6 +353,8 @@ const struct {
 } kAutresNomsSansLeSon[] = {
     {"prince", "roi", "in"},
     {"reine", "princesse", "n"},
+    {"princesse", "reine", "in"},
+    {"neige", "nuage", "è"},
 };
 
 TEST(LeconsLivrees, NoSoundLessonGivesADrawingWhoseOtherNameLacksTheSound) {
