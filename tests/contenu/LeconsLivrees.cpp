@@ -257,11 +257,13 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
 
 // Words that name one drawing, kept out of one lesson: a pupil who has just
 // named the jar "bocal" would not know it again as "pot", nor the ball
-// "ballon" as "foot", nor the pot of soup "marmite" as "soupe".
+// "ballon" as "foot", nor the pot of soup "marmite" as "soupe"; and he names
+// the tulip "fleur" as well as the flower.
 const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
     {"bocal", "pot", "confiture"},
     {"ballon", "foot", "football"},
     {"marmite", "ragoût", "soupe"},
+    {"fleur", "tulipe"},
 };
 
 TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
