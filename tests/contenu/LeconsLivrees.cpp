@@ -257,11 +257,13 @@ TEST(LeconsLivrees, PicturesShownTogetherShowDifferentDrawings) {
 
 // Words that name one drawing, kept out of one lesson: a pupil who has just
 // named the jar "bocal" would not know it again as "pot", nor the ball
-// "ballon" as "foot", nor the pot of soup "marmite" as "soupe".
+// "ballon" as "foot", nor the pot of soup "marmite" as "soupe"; and he names
+// the tulip "fleur" as well as the flower.
 const std::vector<std::vector<std::string>> kNomsTenusAEcart = {
     {"bocal", "pot", "confiture"},
     {"ballon", "foot", "football"},
     {"marmite", "ragoût", "soupe"},
+    {"fleur", "tulipe"},
 };
 
 TEST(LeconsLivrees, NamesOfOneDrawingKeptApartNeverMeetInALesson) {
@@ -305,6 +307,71 @@ TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
             if (autreChose != kDessinsDAutresChoses.end())
                 ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
                               << " » montre " << autreChose->second;
+        }
+    }
+    RemetEtatAZero();
+}
+
+// Words whose drawing a pupil names by another word, with what it shows: the
+// activities where the pupil names, finds or writes a word from its picture
+// (1 to 4, 8 and 9) never ask for them. In activities 5 and 6 the sentence
+// around the picture names them.
+const std::map<std::string, std::string> kDessinsNommesAutrement = {
+    {"gare", "un tramway à son quai, le dessin presque de « tramway »"},
+    {"brique", "le mur de briques de « mur »"},
+    {"pigeon", "la colombe blanche au rameau d'olivier de « colombe »"},
+    {"mer", "la vague de « vague »"},
+    {"anneau", "la bague à diamant de « bague »"},
+    {"eau", "une goutte, le dessin de « goutte »"},
+};
+
+TEST(LeconsLivrees, NoLessonAsksForAWordThatItsDrawingNamesOtherwise) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    const std::set<int> activitesParLeDessin = {1, 2, 3, 4, 8, 9};
+    for (const LeconMontree& l : LeconsMontrees()) {
+        if (activitesParLeDessin.count(l.activite) == 0) continue;
+        for (const auto& mot : l.mots) {
+            const auto autreNom = kDessinsNommesAutrement.find(MotDuManifeste(manifeste, mot.numero));
+            if (autreNom != kDessinsNommesAutrement.end())
+                ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
+                              << " » montre " << autreNom->second;
+        }
+    }
+    RemetEtatAZero();
+}
+
+// Drawings that a pupil may name by another word that lacks the sound of an
+// activity-1 lesson: the crowned man is "prince" or "roi", the crowned woman
+// "reine" or "princesse", the cloud that snows "neige" or "nuage". No lesson
+// of that sound gives them among its words that hold it (its example is
+// shown with its word).
+const struct {
+    std::string mot;
+    std::string autreNom;
+    std::string son;
+} kAutresNomsSansLeSon[] = {
+    {"prince", "roi", "in"},
+    {"reine", "princesse", "n"},
+    {"princesse", "reine", "in"},
+    {"neige", "nuage", "è"},
+};
+
+TEST(LeconsLivrees, NoSoundLessonGivesADrawingWhoseOtherNameLacksTheSound) {
+    RemetEtatAZero();
+    ASSERT_TRUE(ChargeDictionnairesLivres());
+    Etat().Determinants = TableDeterminants();
+    const auto manifeste = Manifeste();
+    for (const LeconMontree& l : LeconsMontrees()) {
+        if (l.activite != 1) continue;
+        for (const auto& mot : l.mots) {
+            if (mot.item < 2 || mot.item > 13) continue;
+            for (const auto& c : kAutresNomsSansLeSon)
+                if (l.description == c.son && MotDuManifeste(manifeste, mot.numero) == c.mot)
+                    ADD_FAILURE() << "leçon " << l.lecon << " du son « " << c.son << " » : « " << c.mot
+                                  << " » se nomme aussi « " << c.autreNom << " »";
         }
     }
     RemetEtatAZero();

@@ -103,7 +103,9 @@ TEST(Manifeste, RewardListPicturesAreTreatsToysAndAnimals) {
 // of a word that names their own: the soup with the pot of "marmite", not the
 // bowl of noodles and chopsticks of "potage"; the calendar with the page of
 // days of "agenda", not a page that reads a month in English; the ball with
-// the soccer ball of "football", not the party balloon of "baudruche".
+// the soccer ball of "football", not the party balloon of "baudruche"; the
+// king with the crowned man of "prince", not the crowned face with long hair
+// of "reine".
 TEST(Manifeste, WordsDrawnByThePictureOfTheirOwnObject) {
     std::map<std::string, std::string> fichierDuMot;
     for (const auto& [numero, ligne] : LitManifeste())
@@ -116,6 +118,7 @@ TEST(Manifeste, WordsDrawnByThePictureOfTheirOwnObject) {
         {"soupe", "marmite", "potage"},
         {"calendrier", "agenda", ""},
         {"ballon", "football", "baudruche"},
+        {"roi", "prince", "reine"},
     };
     for (const auto& c : cas) {
         ASSERT_EQ(fichierDuMot.count(c.mot), 1u) << c.mot;

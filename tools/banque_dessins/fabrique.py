@@ -43,7 +43,7 @@ DESSINS_RECOMPENSES = [
 # Words drawn by another picture than the one they are listed with in
 # choix.txt, where they keep the place that gave their number.
 DESSIN_DU_MOT = {'ballon': 'soccer-ball', 'soupe': 'pot-of-food',
-                 'calendrier': 'spiral-calendar'}
+                 'calendrier': 'spiral-calendar', 'roi': 'prince'}
 
 # Faces taken directly from the third bank, by element.
 SPECIAUX_DESSINS3 = {465: 'continuer.svg', 466: 'tableau.svg',
