@@ -711,6 +711,140 @@ TEST_F(PhrasesLivrees, NoSentenceSaysWhatItsPictureContradicts) {
     }
 }
 
+// Activity 5 marks wrong every picture but the word to find: a picture that
+// completes the sentence as well, by its sense if not by its grammar, marks a
+// right answer wrong. Each row: a shipped sentence and pictures, by the
+// manifest's word, that it never offers.
+const struct {
+    std::string phrase;
+    std::vector<std::string> jamais;
+} kSuperflusQuiConviennent[] = {
+    {"Jean range son (vélo).", {"carotte"}},
+    {"Rémi a une (trottinette).", {"croissant", "bonbon", "chocolat", "gâteau"}},
+    {"Papa fait cuire un (œuf).", {"steak", "poulet", "saucisse", "viande", "crêpe"}},
+    {"Le (tigre) a des rayures.", {"abeille", "zèbre", "accordéon"}},
+    {"Le (lion) secoue la tête.", {"hibou"}},
+    {"Le (chien) attend sa pâtée.", {"panda", "chat"}},
+    {"Sophie tape dans le (ballon).", {"neige"}},
+    {"Lili prend son (parapluie).", {"cheval", "tortue", "ver"}},
+    {"Le (robot) marche tout seul.", {"coccinelle"}},
+    {"Max colle une (étoile) dorée.", {"casquette", "chat", "dromadaire"}},
+    {"Paul range son (parapluie).", {"lapin"}},
+    {"Papa monte sur l'(échelle).", {"cabane"}},
+    {"Le (lion) a une grosse voix.", {"accordéon"}},
+    {"Mon ami a une (moto) rouge.", {"chausson", "steak"}},
+    {"La (lune) monte dans le ciel.", {"balai"}},
+    {"Le (chien) a des taches marron.", {"œuf"}},
+    {"Mon oncle a un (tracteur) vert.", {"poire", "tomate"}},
+    {"La (poupée) est sur le lit.", {"lézard", "nid", "oie"}},
+    {"La (souris) a peur du chat.", {"poisson"}},
+    {"Le roi a une belle (barbe).", {"croissant", "colis", "robe", "écharpe"}},
+    {"La (neige) tombe sur le toit.", {"banane"}},
+    {"Le (lapin) s'arrête dans le jardin.", {"trottinette"}},
+    {"La (voiture) roule sur la route.", {"tomate", "casque"}},
+    {"Adam fait du (vélo) avec sa sœur.", {"gâteau", "croissant"}},
+    {"Le (chien) attend devant sa gamelle.", {"fermier"}},
+    {"Tom prête son (vélo) à son copain.", {"casquette"}},
+    {"Ce soir, la (lune) a la forme d'un croissant.", {"banane"}},
+    {"Ma tante a un petit (chat) tigré.", {"manteau", "gant"}},
+    {"Le (pingouin) glisse sur la glace.", {"poisson"}},
+    {"Au cirque, l'(éléphant) fait des tours.", {"hibou"}},
+    {"Je dessine un (soleil) avec des rayons.", {"zèbre"}},
+    {"Le (chameau) peut boire beaucoup d'eau d'un coup.", {"poisson"}},
+    {"Le pirate cherche son (trésor) sur l'île.", {"maison"}},
+    {"Le magicien fait disparaître une (colombe) blanche.", {"œuf", "manteau", "pierre", "verre"}},
+    {"Le (chien) rentre avant l'orage.", {"abeille"}},
+    {"Mon ami Karim a un petit (chien).", {"pizza", "salade"}},
+    {"Mon (chat) a fait tomber le vase.", {"parapluie", "tableau"}},
+    {"Le (chat) sort du carton.", {"abeille", "manteau", "fraise"}},
+    {"Le pilote pose son (avion) sur la piste.", {"casque"}},
+    {"L'(escargot) avance au pied du mur du jardin.", {"castor"}},
+    {"Ma tante m'a offert un (livre) pour Noël.", {"souris"}},
+    {"Le (chat) se promène au soleil dans le jardin.", {"abeille"}},
+    {"Mon (chien) m'attend au pied de mon lit.", {"tigre", "chaussette", "manteau"}},
+    {"Le (chat) se promène sur le tapis.", {"abeille"}},
+    {"Le (loup) fait peur au petit cochon.", {"couteau"}},
+    {"Le petit (mouton) est perdu dans la montagne.", {"colis", "cabane", "roue"}},
+    {"Le magicien sort un (lapin) de son chapeau.", {"œuf", "fraise"}},
+    {"Le (chien) attend son maître devant la porte.", {"tortue"}},
+    {"Nicolas prend un bain avant d'aller au (lit).", {"gare"}},
+    {"Le (chat) attend l'heure de son repas.", {"oie"}},
+    {"Mon petit frère dort avec son (nounours).", {"manteau"}},
+    {"Le (lapin) sort du chapeau du magicien.", {"biscuit", "pierre"}},
+    {"Le pêcheur met un (ver) au bout de sa ligne.", {"maïs", "pierre"}},
+    {"Sur la rive, le pêcheur attend avec sa (canne).", {"ver"}},
+    {"Pour son anniversaire, Léo a reçu un beau (vélo).", {"pomme", "sucette"}},
+    {"Le jardinier cueille une (tomate) rouge dans son jardin.", {"salade"}},
+    {"Le clown fait tomber son (chapeau).", {"trottinette"}},
+    {"Le (dauphin) saute dans les vagues.", {"bébé"}},
+    {"Le (koala) aime les feuilles.", {"papa"}},
+    {"Lina croque un carré de (chocolat).", {"fromage", "biscuit"}},
+    {"Mon (ballon) est noir et blanc.", {"requin", "panda", "zèbre"}},
+    {"La (vache) est noire et blanche.", {"chaussette", "panda", "zèbre"}},
+    {"Le (roi) s'assoit sur son trône.", {"barbe"}},
+    {"Mon (nounours) est tout doux.", {"pomme"}},
+    {"Le (chien) sort de son panier.", {"poire"}},
+    {"La (poule) aime les graines de maïs.", {"poisson"}},
+    {"Le (chien) a un joli panier d'osier.", {"chameau"}},
+    {"Le (cochon) aime les épluchures de légumes.", {"poisson"}},
+    {"Le (cuisinier) prépare une salade de fruits.", {"barbe"}},
+    {"Le (chat) sort d'un grand sac.", {"pomme", "guitare", "cuillère"}},
+    {"Le (chat) a renversé le bol de lait.", {"chapeau", "miroir"}},
+    {"Le (lapin) a un petit nez qui bouge.", {"chameau"}},
+    {"Le (bébé) regarde sa maman en souriant.", {"barbe"}},
+    {"Le (lion) boit à la rivière le soir.", {"poisson"}},
+    {"Le (hérisson) a des piquants sur le dos.", {"poisson"}},
+    {"Le (poussin) est tout jaune et tout doux.", {"glace"}},
+    {"L'(avion) passe au-dessus de la maison.", {"chapeau"}},
+    {"La (fée) exauce trois vœux de la princesse.", {"miroir"}},
+    {"Le (zèbre) a des rayures noires et blanches.", {"chaussette"}},
+    {"Le (dragon) vole au-dessus du château.", {"lanterne"}},
+    {"Le (chien) a creusé un trou dans le jardin.", {"barbe"}},
+    {"Ma sœur joue à la (poupée) avec son amie.", {"neige", "oie"}},
+    {"Le marin attache le (bateau) avec une corde.", {"crocodile"}},
+    {"L'(ours) brun pêche des saumons dans la rivière.", {"filet"}},
+    {"Le magicien fait sortir des colombes de son (chapeau).", {"écharpe"}},
+    {"Le (hérisson) se roule en boule quand il a peur.", {"poisson"}},
+};
+
+// Sentences whose verb takes any picture (one paints or draws anything):
+// activity 5 never asks them.
+const char* const kPhrasesOuToutConvient[] = {
+    "Emma peint un (bateau).",
+    "Nina dessine une (maison).",
+};
+
+TEST_F(PhrasesLivrees, NoSentenceOffersAPictureThatCompletesItAsWell) {
+    std::vector<bool> vus(std::size(kSuperflusQuiConviennent), false);
+    const std::string fichier = FichierLecons(5);
+    const std::size_t longueur = static_cast<std::size_t>(LongueurEnregistrementActivite(5));
+    for (int lecon = 1; lecon <= CompteLecons(fichier, 5); ++lecon) {
+        for (const auto& item : Boites(fichier.substr(static_cast<std::size_t>(lecon - 1) * longueur, longueur), 5)) {
+            if (item.empty()) continue;
+            const std::string phrase = VersUtf8(SansDessinsSuperflus(item));
+            const std::string lieu = "leçon " + std::to_string(lecon) + " : « " + phrase + " »";
+            for (const char* toutConvient : kPhrasesOuToutConvient)
+                EXPECT_NE(phrase, toutConvient) << lieu << " : toute image la complète";
+            // The pictures after its words to find, by the word written and the manifest's word.
+            const auto dessins = DessinsMontres::MotsIllustres(5, {item});
+            const auto aTrouver = static_cast<std::size_t>(std::count(phrase.begin(), phrase.end(), '('));
+            std::set<std::string> offerts;
+            for (std::size_t i = aTrouver; i < dessins.size(); ++i) {
+                offerts.insert(VersUtf8(MinusculesCp1252(dessins[i].mot)));
+                offerts.insert(MotDuManifeste(manifeste_, dessins[i].numero));
+            }
+            for (std::size_t c = 0; c < std::size(kSuperflusQuiConviennent); ++c) {
+                if (kSuperflusQuiConviennent[c].phrase != phrase) continue;
+                vus[c] = true;
+                for (const auto& mot : kSuperflusQuiConviennent[c].jamais)
+                    EXPECT_EQ(offerts.count(mot), 0u) << lieu << " : « " << mot << " » la complète aussi";
+            }
+        }
+    }
+    for (std::size_t c = 0; c < vus.size(); ++c)
+        EXPECT_TRUE(vus[c]) << "« " << kSuperflusQuiConviennent[c].phrase << " » n'est plus livrée";
+}
+
 // The player cuts every line of activities 4, 5, 8 and 9 as the lesson
 // editor accepted it, and finds for each illustrated word its own picture.
 class LeconsDecoupees : public ::testing::Test {
