@@ -98,11 +98,8 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"no file", "<absent>", {0, 0, 0, 0, 0, 0, 0, 0}},
         {"both password lines empty", acces + fin + fin + fin, {1, 2, 0, 1, 2, 1, 2, 0}},
         {"the manager's line empty", acces + fin + ens + fin + fin, {1, 2, 0, 1, 2, 1, 2, 1}},
-        // A damaged access string: each character for its own item only.
-        {"a 3", "3201212" "00000000" + hachages, {3, 2, 0, 1, 2, 1, 2, 2}},
+        // An access string of another length: each character for its own item only.
         {"14 characters", "1201212" "0000000" + hachages, {1, 2, 0, 1, 2, 1, 2, 2}},
-        {"a trailing blank", acces + " " + hachages, {1, 2, 0, 1, 2, 1, 2, 2}},
-        {"a letter and a blank", "1x0 212" "00000000" + hachages, {1, 0, 0, 0, 2, 1, 2, 2}},
         {"cut to 5 characters", "12012" + hachages, {1, 2, 0, 1, 2, 0, 0, 2}},
         {"a long access line", std::string(300, '2') + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
         // A damaged hash: a password that is set, which nobody can give.
@@ -122,6 +119,13 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"an empty file", "", {2, 2, 2, 2, 2, 2, 2, 2}},
         {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, {2, 2, 2, 2, 2, 2, 2, 2}},
         {"a folder of that name", "<dossier>", {2, 2, 2, 2, 2, 2, 2, 2}},
+        // An access line that holds anything but the levels 0, 1 and 2.
+        {"a byte-order mark", "\xEF\xBB\xBF" "0001212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a blank before the levels", " 0201212" "0000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a line of text", "bonjour" + fin + fin + fin, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a 3", "3201212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a trailing blank", acces + " " + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a letter and a blank", "1x0 212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
     };
     for (const Cas& c : cas) {
         Demarre(c.contenu);
@@ -148,7 +152,7 @@ TEST_F(FichierAbime, AStrayCharacterInTheAccessLineStillAsksForThePasswords) {
         bool enseignantSuffit;  // registration opens with the teacher's password
     };
     for (const Cas& c : {Cas{"3201212" "00000000", false}, Cas{"1201212" "0000000", true},
-                         Cas{"1201212" "00000000 ", true}}) {
+                         Cas{"1201212" "00000000 ", false}}) {
         Demarre(c.acces + "\r\n" + test::Empreinte(kEnseignant) + "\r\n" + test::Empreinte(kGestionnaire) + "\r\n");
         MDI1::Instance().gestion[0]->trigger();
         ASSERT_NE(Invite(), nullptr) << c.acces;
