@@ -42,9 +42,10 @@ void LitMotsDePasse() {
     e.AccesMenus = std::string(kLongueurAcces, '0');
     e.MotPasseEnseignant.clear();
     e.MotPasseGestionnaire.clear();
+    e.MotPasseAbime.clear();
     std::string contenu;
-    const Lecture lecture =
-        LitFichierBorne(CheminExistantSansCasse(e.CheminMotPasse), kTailleMaxPetitFichier, contenu);
+    const std::string chemin = CheminExistantSansCasse(e.CheminMotPasse);
+    const Lecture lecture = LitFichierBorne(chemin, kTailleMaxPetitFichier, contenu);
     // Only a missing file leaves every menu open.
     if (lecture == Lecture::Absente) return;
     std::istringstream fichier(contenu);
@@ -61,6 +62,7 @@ void LitMotsDePasse() {
         e.AccesMenus = std::string(kLongueurAcces, '2');
         e.MotPasseEnseignant = kMotPasseIllisible;
         e.MotPasseGestionnaire = kMotPasseIllisible;
+        e.MotPasseAbime = chemin;
         return;
     }
     e.AccesMenus = lues[0];

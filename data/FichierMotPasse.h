@@ -9,7 +9,8 @@
 namespace ModuleCommun {
 
 // Reads the file at CheminMotPasse into AccesMenus, MotPasseEnseignant and
-// MotPasseGestionnaire; CodeEtat 0 read, 1 failed. Only without the file is
+// MotPasseGestionnaire, and notes in MotPasseAbime the file it found damaged
+// (below); CodeEtat 0 read, 1 failed. Only without the file is
 // every menu open. One that is there but cannot be read whole (no regular
 // file, unreadable, over the bound), whose lines hold a control character,
 // or whose access line is missing, empty or holds anything but the digits 0,

@@ -1,8 +1,9 @@
 // A damaged password file never opens the manager's tools: each item needs
 // the level its own character gives, and a password line that holds no hash
 // this program can check is a password nobody can give. A file that is there
-// but cannot be read whole, or holds no access string, closes every item to
-// every password until it is replaced or removed.
+// but cannot be read whole, or holds no access string of levels, closes every
+// item to every password until it is replaced or removed, and each refusal
+// names it.
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
 
 namespace {
@@ -78,6 +80,11 @@ protected:
         return niveaux;
     }
     static std::vector<test::OutilOuvert>& OutilsOuverts() { return test::OutilsOuverts(); }
+    // The refusal that names a damaged password file of that name.
+    std::string RefusAbime(const std::string& nom = "motpasse") const {
+        return Cp1252("Le fichier des mots de passe «") + donnees_.dossier() + nom +
+               Cp1252("» est endommagé ou ne peut pas être lu.");
+    }
 };
 
 TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
@@ -207,7 +214,7 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
                 EXPECT_TRUE(OutilsOuverts().empty()) << c.quoi << ", item " << item << ", " << reponse;
                 EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse")) << c.quoi << ", item " << item << ", " << reponse;
                 ASSERT_EQ(Boites().size(), 1u) << c.quoi << ", item " << item << ", " << reponse;
-                EXPECT_EQ(Boites()[0].texte, "Mot de passe inexact");
+                EXPECT_EQ(Boites()[0].texte, RefusAbime()) << c.quoi << ", item " << item << ", " << reponse;
                 RetourAccueil();
             }
         }
@@ -220,6 +227,45 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
     MDI1::Instance().gestion[8]->trigger();
     Repond(kGestionnaire);
     EXPECT_TRUE(ui::Ecrans::EstCharge("motpasse"));
+}
+
+TEST_F(FichierAbime, EachRefusalThatADamagedFileCausesNamesTheFileAsItIsSpelled) {
+    const std::string fin = "\r\n";
+    const std::string hachages = fin + test::Empreinte(kEnseignant) + fin + test::Empreinte(kGestionnaire) + fin;
+    Demarre("<absent>");
+    QFile fichier(donnees_.chemin() + "/MotPasse");
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("bonjour\r\n\r\n\r\n");
+    fichier.close();
+    Redemarre();
+    MDI1& f = MDI1::Instance();
+    // The right passwords, a wrong one and a cancel; twice over, and for the
+    // guide that says how to get back in too.
+    for (int fois = 0; fois < 2; ++fois) {
+        for (QAction* item : {f.gestion[0], f.gestion[8], f.infor[1]}) {
+            for (const char* reponse : {kGestionnaire, kEnseignant, "AUTRE", "<annuler>"}) {
+                item->trigger();
+                if (std::string(reponse) == "<annuler>")
+                    Annule();
+                else
+                    Repond(reponse);
+                EXPECT_TRUE(OutilsOuverts().empty()) << reponse;
+                EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse")) << reponse;
+                ASSERT_EQ(Boites().size(), 1u) << reponse;
+                EXPECT_EQ(Boites()[0].texte, RefusAbime("MotPasse")) << reponse;
+                EXPECT_EQ(Boites()[0].icone, ui::Icone::Exclamation);
+                EXPECT_EQ(Boites()[0].titre, Etat().TitreMessage);
+                RetourAccueil();
+            }
+        }
+    }
+    // A sound file still tells a wrong password as such.
+    QFile::remove(donnees_.chemin() + "/MotPasse");
+    Demarre("1201212" "00000000" + hachages);
+    MDI1::Instance().gestion[1]->trigger();
+    Repond(kEnseignant);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte, "Mot de passe inexact");
 }
 
 }  // namespace

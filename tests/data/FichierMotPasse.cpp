@@ -179,6 +179,8 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         EXPECT_EQ(e.AccesMenus, c.acces) << c.quoi;
         EXPECT_EQ(Nature(e.MotPasseEnseignant), c.enseignant) << c.quoi;
         EXPECT_EQ(Nature(e.MotPasseGestionnaire), c.gestionnaire) << c.quoi;
+        // A damaged file is noted, so that a refusal can name it.
+        EXPECT_EQ(e.MotPasseAbime, c.acces == ferme ? dossier_.dossier() + "motpasse" : "") << c.quoi;
     }
 }
 
