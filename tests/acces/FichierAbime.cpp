@@ -15,6 +15,7 @@
 
 #include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "tests/support/Processus.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ protected:
     // The password file holds these bytes when the program starts; for
     // "<absent>" there is none, for "<dossier>", "<fifo>" and "<zero>" a
     // folder, a FIFO or a link to /dev/zero has its name. A file that is not
-    // lisible has no permission for anyone.
+    // lisible has no permission for anyone, and is read as an account of the
+    // school reads it, also when the tests run as root.
     void Demarre(const std::string& contenu, bool lisible = true) {
         const QString chemin = donnees_.chemin() + "/motpasse";
         QFile::remove(chemin);
@@ -54,6 +56,31 @@ protected:
             }
         }
         Redemarre();
+        if (!lisible) LitCommeCompteOrdinaire();
+    }
+    // Root reads a file whatever its permissions: the start's reading is
+    // replaced by that of a child that has given up root.
+    void LitCommeCompteOrdinaire() {
+        EtatCommun& e = Etat();
+        const QString dossier = donnees_.chemin();
+        const QFileDevice::Permissions avant = QFile::permissions(dossier);
+        // Only the file's own rights may keep the account out, not its folder's.
+        ASSERT_TRUE(QFile::setPermissions(dossier, avant | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const std::string chemin = donnees_.dossier();
+        const auto lu = test::CommeCompteOrdinaire([&e, &chemin]() -> std::vector<std::string> {
+            if (::access(chemin.c_str(), X_OK) != 0) return {};
+            ModuleCommun::LitMotsDePasse();
+            return {std::to_string(e.CodeEtat), e.AccesMenus, e.MotPasseEnseignant, e.MotPasseGestionnaire,
+                    e.MotPasseAbime};
+        });
+        QFile::setPermissions(dossier, avant);
+        ASSERT_TRUE(lu.has_value()) << "no child of another account";
+        ASSERT_EQ(lu->size(), 5u) << "the data folder is out of reach of other accounts";
+        e.CodeEtat = std::stoi((*lu)[0]);
+        e.AccesMenus = (*lu)[1];
+        e.MotPasseEnseignant = (*lu)[2];
+        e.MotPasseGestionnaire = (*lu)[3];
+        e.MotPasseAbime = (*lu)[4];
     }
     static QAction* Item(int item) {
         MDI1& f = MDI1::Instance();
@@ -201,8 +228,6 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
         {"a sound file nobody may read", sain, false},
     };
     for (const Cas& c : cas) {
-        // Root reads a file whatever its permissions.
-        if (!c.lisible && ::geteuid() == 0) continue;
         Demarre(c.contenu, c.lisible);
         // The items guarded by the access string, the password item, the guide.
         for (int item = 0; item <= kItems; ++item) {
