@@ -301,6 +301,7 @@ void motpasse::Ecrit(const Sauvegarde& sauvegarde) {
         e.AccesMenus = sauvegarde.acces;
         e.MotPasseEnseignant = sauvegarde.empreintes[0];
         e.MotPasseGestionnaire = sauvegarde.empreintes[1];
+        e.MotPasseAbime.clear();
     } else {
         ui::BoiteMessage("Impossible d'enregistrer" + e.FinLigne + e.CheminMotPasse, ui::Boutons::Ok,
                          ui::Icone::Exclamation, e.TitreMessage);

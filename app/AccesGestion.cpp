@@ -3,8 +3,10 @@
 #include "app/MDI1.h"
 #include "app/ReglesAcces.h"
 #include "commun/EtatCommun.h"
+#include "commun/Texte1252.h"
 #include "ui/EcranEnfant.h"
 #include "ui/Messages.h"
+#include "ui/Texte.h"
 
 namespace ModuleCommun {
 
@@ -24,7 +26,13 @@ void MontreInvite() {
 void OuvreOutilGestion(int& mode, int& origine) {
     EtatCommun& e = Etat();
     if (ReglesAcces::AccesRefuse(mode, e.NiveauRequis, e.NiveauAccorde)) {
-        ui::BoiteMessage("Mot de passe inexact", ui::Boutons::Ok, ui::Icone::Exclamation, e.TitreMessage);
+        // No password opens what a damaged file guards: the right one would
+        // read as wrong, so the file to replace is named instead.
+        const std::string texte = e.MotPasseAbime.empty()
+                                      ? std::string("Mot de passe inexact")
+                                      : Cp1252("Le fichier des mots de passe «") + ui::TexteChemin(e.MotPasseAbime) +
+                                            Cp1252("» est endommagé ou ne peut pas être lu.");
+        ui::BoiteMessage(texte, ui::Boutons::Ok, ui::Icone::Exclamation, e.TitreMessage);
         return;
     }
     const int action = mode;

@@ -8,8 +8,9 @@ namespace ModuleCommun {
 
 // mode is ModeGestion itself; origine the menu item's index, the prompt's
 // button index, or ModeGestion again for the guide opened from its menu.
-// Refuses with "Mot de passe inexact" when the level granted is not enough;
-// else forgets the pupil, disables the main menus, loads the tool, tiles and
+// Refuses when the level granted is not enough: "Mot de passe inexact", or
+// a box that names the password file when it was found damaged; else
+// forgets the pupil, disables the main menus, loads the tool, tiles and
 // closes the home screen. origine receives the action code. A tool that this
 // build does not hold opens nothing and changes nothing.
 void OuvreOutilGestion(int& mode, int& origine);

@@ -97,6 +97,9 @@ struct EtatCommun {
     // The passwords' hashes, never the passwords; empty = no such password.
     std::string MotPasseEnseignant;
     std::string MotPasseGestionnaire;
+    // The password file as found when it was read damaged or unreadable;
+    // empty when it was read or missing. A refusal then names it.
+    std::string MotPasseAbime;
     int NiveauAccorde = 0;
     int NiveauRequis = 0;
     int ModeGestion = 0;

@@ -27,6 +27,13 @@ bool EstTexte(const std::string& ligne) {
     return std::none_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// Whether a line can be an access string: the levels 0, 1 and 2 are all this
+// program writes there, so anything else (a byte-order mark, a blank, a
+// word) is damage, not a level.
+bool EstChaineAcces(const std::string& ligne) {
+    return !ligne.empty() && std::all_of(ligne.begin(), ligne.end(), [](char c) { return c >= '0' && c <= '2'; });
+}
+
 }  // namespace
 
 void LitMotsDePasse() {
@@ -35,9 +42,10 @@ void LitMotsDePasse() {
     e.AccesMenus = std::string(kLongueurAcces, '0');
     e.MotPasseEnseignant.clear();
     e.MotPasseGestionnaire.clear();
+    e.MotPasseAbime.clear();
     std::string contenu;
-    const Lecture lecture =
-        LitFichierBorne(CheminExistantSansCasse(e.CheminMotPasse), kTailleMaxPetitFichier, contenu);
+    const std::string chemin = CheminExistantSansCasse(e.CheminMotPasse);
+    const Lecture lecture = LitFichierBorne(chemin, kTailleMaxPetitFichier, contenu);
     // Only a missing file leaves every menu open.
     if (lecture == Lecture::Absente) return;
     std::istringstream fichier(contenu);
@@ -46,14 +54,15 @@ void LitMotsDePasse() {
     std::string ligne;
     while (lecture == Lecture::Lue && lues.size() < kLignes && lignes.Ligne(ligne)) lues.push_back(ligne);
     // One that is there but cannot be read whole, is no text, or has no
-    // access string is damaged: anyone could spoil it, so it opens nothing.
-    // Every item needs the manager, and the passwords it held are set but
-    // nobody can give them, until the file is replaced or removed.
+    // access string of levels is damaged: anyone could spoil it, so it opens
+    // nothing. Every item needs the manager, and the passwords it held are
+    // set but nobody can give them, until the file is replaced or removed.
     const bool texte = std::all_of(lues.begin(), lues.end(), EstTexte);
-    if (lecture != Lecture::Lue || lues.empty() || lues[0].empty() || !texte) {
+    if (lecture != Lecture::Lue || lues.empty() || !EstChaineAcces(lues[0]) || !texte) {
         e.AccesMenus = std::string(kLongueurAcces, '2');
         e.MotPasseEnseignant = kMotPasseIllisible;
         e.MotPasseGestionnaire = kMotPasseIllisible;
+        e.MotPasseAbime = chemin;
         return;
     }
     e.AccesMenus = lues[0];

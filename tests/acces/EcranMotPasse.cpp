@@ -137,12 +137,12 @@ TEST_F(EcranMotPasse, ALevelInUseNeedsItsPasswordBeforeAnythingIsSaved) {
 }
 
 TEST_F(EcranMotPasse, AllOpenWithoutPasswordsKeepsTheCharactersBeyondTheSeventh) {
-    FichierMotsDePasse("2222222" "A\xE9,\"9zz1", "", "");
+    FichierMotsDePasse("2222222" "21001122", "", "");
     motpasse* ecran = Ouvre();
     for (int i = 0; i < 7; ++i) Choisit(ecran, i, 0);
     Enregistre(ecran);
     EXPECT_TRUE(Boites().empty());
-    EXPECT_EQ(Fichier(), "0000000" "A\xE9,\"9zz1\r\n\r\n\r\n");
+    EXPECT_EQ(Fichier(), "0000000" "21001122\r\n\r\n\r\n");
     Redemarre();
     MDI1::Instance().gestion[7]->trigger();
     EXPECT_EQ(Invite(), nullptr);

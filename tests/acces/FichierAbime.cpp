@@ -1,8 +1,9 @@
 // A damaged password file never opens the manager's tools: each item needs
 // the level its own character gives, and a password line that holds no hash
 // this program can check is a password nobody can give. A file that is there
-// but cannot be read whole, or holds no access string, closes every item to
-// every password until it is replaced or removed.
+// but cannot be read whole, or holds no access string of levels, closes every
+// item to every password until it is replaced or removed, and each refusal
+// names it.
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "commun/Texte1252.h"
 #include "tests/acces/Acces.h"
+#include "tests/support/Processus.h"
 
 namespace {
 
@@ -31,7 +34,8 @@ protected:
     // The password file holds these bytes when the program starts; for
     // "<absent>" there is none, for "<dossier>", "<fifo>" and "<zero>" a
     // folder, a FIFO or a link to /dev/zero has its name. A file that is not
-    // lisible has no permission for anyone.
+    // lisible has no permission for anyone, and is read as an account of the
+    // school reads it, also when the tests run as root.
     void Demarre(const std::string& contenu, bool lisible = true) {
         const QString chemin = donnees_.chemin() + "/motpasse";
         QFile::remove(chemin);
@@ -52,6 +56,31 @@ protected:
             }
         }
         Redemarre();
+        if (!lisible) LitCommeCompteOrdinaire();
+    }
+    // Root reads a file whatever its permissions: the start's reading is
+    // replaced by that of a child that has given up root.
+    void LitCommeCompteOrdinaire() {
+        EtatCommun& e = Etat();
+        const QString dossier = donnees_.chemin();
+        const QFileDevice::Permissions avant = QFile::permissions(dossier);
+        // Only the file's own rights may keep the account out, not its folder's.
+        ASSERT_TRUE(QFile::setPermissions(dossier, avant | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const std::string chemin = donnees_.dossier();
+        const auto lu = test::CommeCompteOrdinaire([&e, &chemin]() -> std::vector<std::string> {
+            if (::access(chemin.c_str(), X_OK) != 0) return {};
+            ModuleCommun::LitMotsDePasse();
+            return {std::to_string(e.CodeEtat), e.AccesMenus, e.MotPasseEnseignant, e.MotPasseGestionnaire,
+                    e.MotPasseAbime};
+        });
+        QFile::setPermissions(dossier, avant);
+        ASSERT_TRUE(lu.has_value()) << "no child of another account";
+        ASSERT_EQ(lu->size(), 5u) << "the data folder is out of reach of other accounts";
+        e.CodeEtat = std::stoi((*lu)[0]);
+        e.AccesMenus = (*lu)[1];
+        e.MotPasseEnseignant = (*lu)[2];
+        e.MotPasseGestionnaire = (*lu)[3];
+        e.MotPasseAbime = (*lu)[4];
     }
     static QAction* Item(int item) {
         MDI1& f = MDI1::Instance();
@@ -78,6 +107,11 @@ protected:
         return niveaux;
     }
     static std::vector<test::OutilOuvert>& OutilsOuverts() { return test::OutilsOuverts(); }
+    // The refusal that names a damaged password file of that name.
+    std::string RefusAbime(const std::string& nom = "motpasse") const {
+        return Cp1252("Le fichier des mots de passe «") + donnees_.dossier() + nom +
+               Cp1252("» est endommagé ou ne peut pas être lu.");
+    }
 };
 
 TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
@@ -98,11 +132,8 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"no file", "<absent>", {0, 0, 0, 0, 0, 0, 0, 0}},
         {"both password lines empty", acces + fin + fin + fin, {1, 2, 0, 1, 2, 1, 2, 0}},
         {"the manager's line empty", acces + fin + ens + fin + fin, {1, 2, 0, 1, 2, 1, 2, 1}},
-        // A damaged access string: each character for its own item only.
-        {"a 3", "3201212" "00000000" + hachages, {3, 2, 0, 1, 2, 1, 2, 2}},
+        // An access string of another length: each character for its own item only.
         {"14 characters", "1201212" "0000000" + hachages, {1, 2, 0, 1, 2, 1, 2, 2}},
-        {"a trailing blank", acces + " " + hachages, {1, 2, 0, 1, 2, 1, 2, 2}},
-        {"a letter and a blank", "1x0 212" "00000000" + hachages, {1, 0, 0, 0, 2, 1, 2, 2}},
         {"cut to 5 characters", "12012" + hachages, {1, 2, 0, 1, 2, 0, 0, 2}},
         {"a long access line", std::string(300, '2') + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
         // A damaged hash: a password that is set, which nobody can give.
@@ -122,6 +153,13 @@ TEST_F(FichierAbime, EachItemNeedsTheLevelItsOwnCharacterAndThePasswordsGive) {
         {"an empty file", "", {2, 2, 2, 2, 2, 2, 2, 2}},
         {"binary", "\x00\x01\xFF\r\n\x80\r\n\x00"s, {2, 2, 2, 2, 2, 2, 2, 2}},
         {"a folder of that name", "<dossier>", {2, 2, 2, 2, 2, 2, 2, 2}},
+        // An access line that holds anything but the levels 0, 1 and 2.
+        {"a byte-order mark", "\xEF\xBB\xBF" "0001212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a blank before the levels", " 0201212" "0000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a line of text", "bonjour" + fin + fin + fin, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a 3", "3201212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a trailing blank", acces + " " + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {"a letter and a blank", "1x0 212" "00000000" + hachages, {2, 2, 2, 2, 2, 2, 2, 2}},
     };
     for (const Cas& c : cas) {
         Demarre(c.contenu);
@@ -148,7 +186,7 @@ TEST_F(FichierAbime, AStrayCharacterInTheAccessLineStillAsksForThePasswords) {
         bool enseignantSuffit;  // registration opens with the teacher's password
     };
     for (const Cas& c : {Cas{"3201212" "00000000", false}, Cas{"1201212" "0000000", true},
-                         Cas{"1201212" "00000000 ", true}}) {
+                         Cas{"1201212" "00000000 ", false}}) {
         Demarre(c.acces + "\r\n" + test::Empreinte(kEnseignant) + "\r\n" + test::Empreinte(kGestionnaire) + "\r\n");
         MDI1::Instance().gestion[0]->trigger();
         ASSERT_NE(Invite(), nullptr) << c.acces;
@@ -190,8 +228,6 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
         {"a sound file nobody may read", sain, false},
     };
     for (const Cas& c : cas) {
-        // Root reads a file whatever its permissions.
-        if (!c.lisible && ::geteuid() == 0) continue;
         Demarre(c.contenu, c.lisible);
         // The items guarded by the access string, the password item, the guide.
         for (int item = 0; item <= kItems; ++item) {
@@ -203,7 +239,7 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
                 EXPECT_TRUE(OutilsOuverts().empty()) << c.quoi << ", item " << item << ", " << reponse;
                 EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse")) << c.quoi << ", item " << item << ", " << reponse;
                 ASSERT_EQ(Boites().size(), 1u) << c.quoi << ", item " << item << ", " << reponse;
-                EXPECT_EQ(Boites()[0].texte, "Mot de passe inexact");
+                EXPECT_EQ(Boites()[0].texte, RefusAbime()) << c.quoi << ", item " << item << ", " << reponse;
                 RetourAccueil();
             }
         }
@@ -216,6 +252,45 @@ TEST_F(FichierAbime, AFileThatIsThereButCannotBeReadWholeOpensNothingUntilItIsRe
     MDI1::Instance().gestion[8]->trigger();
     Repond(kGestionnaire);
     EXPECT_TRUE(ui::Ecrans::EstCharge("motpasse"));
+}
+
+TEST_F(FichierAbime, EachRefusalThatADamagedFileCausesNamesTheFileAsItIsSpelled) {
+    const std::string fin = "\r\n";
+    const std::string hachages = fin + test::Empreinte(kEnseignant) + fin + test::Empreinte(kGestionnaire) + fin;
+    Demarre("<absent>");
+    QFile fichier(donnees_.chemin() + "/MotPasse");
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("bonjour\r\n\r\n\r\n");
+    fichier.close();
+    Redemarre();
+    MDI1& f = MDI1::Instance();
+    // The right passwords, a wrong one and a cancel; twice over, and for the
+    // guide that says how to get back in too.
+    for (int fois = 0; fois < 2; ++fois) {
+        for (QAction* item : {f.gestion[0], f.gestion[8], f.infor[1]}) {
+            for (const char* reponse : {kGestionnaire, kEnseignant, "AUTRE", "<annuler>"}) {
+                item->trigger();
+                if (std::string(reponse) == "<annuler>")
+                    Annule();
+                else
+                    Repond(reponse);
+                EXPECT_TRUE(OutilsOuverts().empty()) << reponse;
+                EXPECT_FALSE(ui::Ecrans::EstCharge("motpasse")) << reponse;
+                ASSERT_EQ(Boites().size(), 1u) << reponse;
+                EXPECT_EQ(Boites()[0].texte, RefusAbime("MotPasse")) << reponse;
+                EXPECT_EQ(Boites()[0].icone, ui::Icone::Exclamation);
+                EXPECT_EQ(Boites()[0].titre, Etat().TitreMessage);
+                RetourAccueil();
+            }
+        }
+    }
+    // A sound file still tells a wrong password as such.
+    QFile::remove(donnees_.chemin() + "/MotPasse");
+    Demarre("1201212" "00000000" + hachages);
+    MDI1::Instance().gestion[1]->trigger();
+    Repond(kEnseignant);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte, "Mot de passe inexact");
 }
 
 }  // namespace

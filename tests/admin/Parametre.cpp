@@ -104,16 +104,22 @@ TEST(VerifieDossierEleves, AFolderWithoutTheRightToWriteRefusesItsNewLevels) {
     QTemporaryDir racine;
     const QString ferme = racine.path() + "/ferme";
     ASSERT_TRUE(QDir().mkdir(ferme));
-    ASSERT_TRUE(QFile::setPermissions(ferme, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QFile essai(ferme + "/essai");
-    if (essai.open(QIODevice::WriteOnly)) {
-        essai.remove();
-        QFile::setPermissions(ferme, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes everywhere";
-    }
-    EXPECT_FALSE(VerifieDossierEleves(Cp(ferme) + "/eleves").accepte);
-    EXPECT_TRUE(VerifieDossierEleves(Cp(ferme) + "/").accepte) << "an existing folder is fine";
+    // Every account may look into both folders and none may write in the
+    // second; root writes everywhere, so the checks run as an account of
+    // the school, also when the tests run as root.
+    const auto lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(racine.path(), lecture | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(ferme, lecture));
+    const std::string base = Cp(ferme);
+    const auto acceptes = test::CommeCompteOrdinaire([&base] {
+        return std::vector<std::string>{VerifieDossierEleves(base + "/eleves").accepte ? "oui" : "non",
+                                        VerifieDossierEleves(base + "/").accepte ? "oui" : "non"};
+    });
     QFile::setPermissions(ferme, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(acceptes.has_value()) << "no child of another account";
+    EXPECT_EQ(*acceptes, (std::vector<std::string>{"non", "oui"})) << "a new level is refused, an existing folder fine";
+    EXPECT_TRUE(QDir(ferme).isEmpty());
 }
 
 TEST(CaractereDossier, KeepsWhatAPathHoldsAndDropsBlanks) {

@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(FichierMotPasse, ReadsTheAccessStringAndBothHashes) {
-    const std::string acces = "012210" "2" "ABC\xE9,\"9z";
+    const std::string acces = "012210" "2" "20112001";
     Lit(acces + "\r\n" + EmpreinteEnseignant() + "\r\n" + EmpreinteGestionnaire() + "\r\n", "MotPasse");
     const EtatCommun& e = Etat();
     EXPECT_EQ(e.CodeEtat, 0);
@@ -129,11 +129,8 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         {"no file", "<absent>", 1, ouvert, A, A},
         {"both lines empty", acces + fin + fin + fin, 0, acces, A, A},
         {"teacher's line empty", acces + fin + fin + ges + fin, 0, acces, A, G},
-        // The access string as it stands, whatever its length or characters.
-        {"a 3 in the access string", "1232121" "00000000" + fin + ens + fin + ges + fin, 0, "1232121" "00000000", E, G},
+        // The access string as it stands, whatever its length.
         {"14 characters", "1212121" "0000000" + fin + ens + fin + ges + fin, 0, "1212121" "0000000", E, G},
-        {"a trailing blank", acces + " " + fin + ens + fin + ges + fin, 0, acces + " ", E, G},
-        {"a letter", "12x2121" "00000000" + fin + ens + fin + ges + fin, 0, "12x2121" "00000000", E, G},
         {"long access line", std::string(300, '2') + fin + ens + fin + ges + fin, 0, std::string(300, '2'), E, G},
         {"no final line end", acces + fin + ens + fin + ges, 0, acces, E, G},
         {"line feeds only", acces + "\n\n" + ges + "\n", 0, acces, A, G},
@@ -157,6 +154,15 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         {"access line empty", fin + ens + fin + ges + fin, 1, ferme, V, V},
         {"binary access line", "\x00\xFF\x01\x1A"s + fin + ens + fin + ges + fin, 1, ferme, V, V},
         {"a folder of that name", "<dossier>", 1, ferme, V, V},
+        // An access line that holds anything but the levels 0, 1 and 2.
+        {"a byte-order mark before the levels", "\xEF\xBB\xBF" + acces + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a blank before the levels", " " + acces + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a word", "bonjour" + fin + fin + fin, 1, ferme, V, V},
+        {"a 3 in the access string", "1232121" "00000000" + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a 9 beyond the seventh", "1212121" "00090000" + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a trailing blank", acces + " " + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a letter", "12x2121" "00000000" + fin + ens + fin + ges + fin, 1, ferme, V, V},
+        {"a byte over 127", "1212121" "0000000\xE9" + fin + fin + fin, 1, ferme, V, V},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -173,6 +179,8 @@ TEST_F(FichierMotPasse, DamageClosesWhatItTouchesAndOnlyAMissingFileOrAnEmptyLin
         EXPECT_EQ(e.AccesMenus, c.acces) << c.quoi;
         EXPECT_EQ(Nature(e.MotPasseEnseignant), c.enseignant) << c.quoi;
         EXPECT_EQ(Nature(e.MotPasseGestionnaire), c.gestionnaire) << c.quoi;
+        // A damaged file is noted, so that a refusal can name it.
+        EXPECT_EQ(e.MotPasseAbime, c.acces == ferme ? dossier_.dossier() + "motpasse" : "") << c.quoi;
     }
 }
 
@@ -184,7 +192,7 @@ TEST_F(FichierMotPasse, APasswordNobodyCanGiveGrantsNoLevel) {
 }
 
 TEST_F(FichierMotPasse, WritesThreeLinesAndReadsThemBack) {
-    const std::string acces = "0120120" "\x81xyz,\"12";
+    const std::string acces = "0120120" "21002112";
     ASSERT_TRUE(ModuleCommun::EcritMotsDePasse(Etat().CheminMotPasse, acces, "", EmpreinteGestionnaire()));
     EXPECT_EQ(dossier_.Lit("motpasse"), acces + "\r\n\r\n" + EmpreinteGestionnaire() + "\r\n");
     ModuleCommun::LitMotsDePasse();

@@ -124,7 +124,11 @@ void Versions::MetMotsDePasse(int version) const {
     RemetEtatAZero();
     EtatCommun& e = Etat();
     e.CheminMotPasse = dossierDonnees_ + "motpasse";
-    e.AccesMenus = "0120120" + std::to_string(10000000 + version % 90000000);
+    // Characters 8 to 15 number the version in the levels 0, 1 and 2, the
+    // only characters an access string holds.
+    std::string acces = "0120120";
+    for (int reste = version, i = 0; i < 8; ++i, reste /= 3) acces += static_cast<char>('0' + reste % 3);
+    e.AccesMenus = acces;
     e.MotPasseEnseignant = empreintes_[version % 3];
     e.MotPasseGestionnaire = empreintes_[(version + 1) % 3];
 }

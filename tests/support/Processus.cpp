@@ -2,7 +2,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -44,6 +46,41 @@ bool AttendFermeture(int fin, Horloge::time_point limite) {
         pollfd attente{fin, POLLIN, 0};
         if (::poll(&attente, 1, static_cast<int>(reste)) > 0 && ::read(fin, &rien, 1) == 0) return true;
     }
+}
+
+bool EcritTout(int tube, const std::string& texte) {
+    std::size_t ecrits = 0;
+    while (ecrits < texte.size()) {
+        const ssize_t n = ::write(tube, texte.data() + ecrits, texte.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ecrits += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Each text as its length, ":" and its bytes.
+std::string Assemble(const std::vector<std::string>& textes) {
+    std::string envoi;
+    for (const std::string& texte : textes) envoi += std::to_string(texte.size()) + ":" + texte;
+    return envoi;
+}
+
+std::optional<std::vector<std::string>> Separe(const std::string& recu) {
+    std::vector<std::string> textes;
+    for (std::size_t debut = 0; debut < recu.size();) {
+        const std::size_t deuxPoints = recu.find(':', debut);
+        if (deuxPoints == std::string::npos || deuxPoints == debut) return std::nullopt;
+        std::size_t longueur = 0;
+        for (std::size_t i = debut; i < deuxPoints; ++i) {
+            if (recu[i] < '0' || recu[i] > '9') return std::nullopt;
+            longueur = longueur * 10 + static_cast<std::size_t>(recu[i] - '0');
+        }
+        if (longueur > recu.size() - deuxPoints - 1) return std::nullopt;
+        textes.push_back(recu.substr(deuxPoints + 1, longueur));
+        debut = deuxPoints + 1 + longueur;
+    }
+    return textes;
 }
 
 }  // namespace
@@ -99,6 +136,66 @@ bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite) {
     while (::waitpid(enfant, &statut, 0) < 0 && errno == EINTR) {
     }
     return false;
+}
+
+std::optional<std::vector<std::string>> CommeCompteOrdinaire(
+    const std::function<std::vector<std::string>()>& corps, std::chrono::milliseconds limite) {
+    // Looked up before the fork: the child does nothing but its work and
+    // system calls.
+    uid_t compte = 65534;
+    gid_t groupe = 65534;
+    if (const passwd* personne = ::getpwnam("nobody")) {
+        compte = personne->pw_uid;
+        groupe = personne->pw_gid;
+    }
+    const bool root = ::geteuid() == 0;
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return std::nullopt;
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::close(tube[0]);
+        // The group first: once the account is given up, so is the right to change it.
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(groupe) != 0 || ::setuid(compte) != 0)) ::_exit(1);
+        if (::geteuid() == 0 || ::getuid() == 0) ::_exit(1);
+        int retour = 1;
+        try {
+            retour = EcritTout(tube[1], Assemble(corps())) ? 0 : 1;
+        } catch (...) {
+        }
+        ::_exit(retour);
+    }
+    ::close(tube[1]);
+    if (enfant < 0) {
+        ::close(tube[0]);
+        return std::nullopt;
+    }
+    // Read as it comes, so that the child never waits on a full pipe; its end
+    // closes the pipe.
+    std::string recu;
+    bool ferme = false;
+    const auto fin = Horloge::now() + limite;
+    while (!ferme) {
+        const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - Horloge::now()).count();
+        if (reste <= 0) break;
+        pollfd attente{tube[0], POLLIN, 0};
+        const int pret = ::poll(&attente, 1, static_cast<int>(reste));
+        if (pret < 0 && errno != EINTR) break;
+        if (pret <= 0) continue;
+        char tampon[4096];
+        const ssize_t lus = ::read(tube[0], tampon, sizeof tampon);
+        if (lus > 0)
+            recu.append(tampon, static_cast<std::size_t>(lus));
+        else if (lus == 0)
+            ferme = true;
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(tube[0]);
+    if (!ferme) ::kill(enfant, SIGKILL);
+    int statut = 0;
+    const bool fini = AttendEnfant(enfant, statut, std::chrono::seconds(5));
+    if (!ferme || !fini || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return std::nullopt;
+    return Separe(recu);
 }
 
 VerrouAilleurs::VerrouAilleurs(const std::string& chemin, std::chrono::milliseconds limite) {

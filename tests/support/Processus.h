@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ std::vector<int> EnProcessus(int nombre, const std::function<int(int rang)>& cor
 // has not ended by then; false when it had to be killed. Its wait status in
 // `statut`.
 bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite);
+
+// Runs corps in a forked child as an account of the school runs the program:
+// root reads and writes whatever the rights of a file say, so a child of
+// root first gives it up for the ids of the account "nobody". Returns the
+// texts corps returned, or nothing when the child could not give up root,
+// its work threw, or it had not ended within `limite` (it is then killed).
+// The child ends at once after its work, running no exit handler.
+std::optional<std::vector<std::string>> CommeCompteOrdinaire(
+    const std::function<std::vector<std::string>()>& corps,
+    std::chrono::milliseconds limite = std::chrono::seconds(30));
 
 // The lock of the file at chemin held by another process, as a copy of the
 // program that has stopped holds it (a computer hung on the network): from
