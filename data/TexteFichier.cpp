@@ -369,21 +369,67 @@ constexpr std::chrono::milliseconds kPasAttenteVerrou{20};
 
 std::atomic<std::chrono::milliseconds::rep> attenteVerrou{kAttenteVerrou.count()};
 
+// Whether the entry at chemin is the open file.
+bool MemeFichier(int fichier, const std::string& chemin) {
+    struct stat ouvert {}, entree {};
+    return ::fstat(fichier, &ouvert) == 0 && ::lstat(chemin.c_str(), &entree) == 0 &&
+           ouvert.st_dev == entree.st_dev && ouvert.st_ino == entree.st_ino;
+}
+
+// A new lock file, open: made under a temporary name and its mode set
+// before it takes its name, and only where no entry has it, so that no
+// account ever finds it at its maker's umask. -1 with errno EEXIST when
+// another copy made it first.
+int CreeFichierVerrou(const std::string& verrou, int options) {
+    std::string temporaire;
+    Descripteur fichier;
+    // A name already taken is drawn again.
+    for (int essai = 0; essai < 100 && !fichier.Ouvert(); ++essai) {
+        temporaire = CheminTemporaire(verrou);
+        fichier.Remplace(::open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (!fichier.Ouvert() && errno != EEXIST) return -1;
+    }
+    if (!fichier.Ouvert()) return -1;
+    // A file system that keeps no modes (a FAT key) refuses it: no failure.
+    ::fchmod(fichier.get(), kModeVerrou);
+    if (::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, verrou.c_str(), RENAME_NOREPLACE) == 0)
+        return fichier.Relache();
+    int erreur = errno;
+    bool place = false;
+    if (NonPrisEnCharge(erreur)) {
+        // A link never replaces either; one reported failed may have been made.
+        place = ::link(temporaire.c_str(), verrou.c_str()) == 0;
+        erreur = errno;
+        place = place || MemeFichier(fichier.get(), verrou);
+    }
+    ::unlink(temporaire.c_str());
+    if (place) return fichier.Relache();
+    if (erreur == EPERM || NonPrisEnCharge(erreur)) {
+        // Neither can be done where files keep no mode of their own (FAT,
+        // a share without Unix permissions): made at its name at once.
+        fichier.Remplace(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (fichier.Ouvert()) ::fchmod(fichier.get(), kModeVerrou);
+        return fichier.Relache();
+    }
+    errno = erreur;
+    return -1;
+}
+
 // The lock file open, made when missing; never through a link, never
 // waiting on a FIFO planted there (the caller checks that it is a regular
 // file). -1 when it cannot be opened.
 int OuvreFichierVerrou(const std::string& verrou) {
     const int options = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    // One removed between the two opens is made again.
+    // One removed or made between two steps is looked for again.
     for (int essai = 0; essai < 3; ++essai) {
-        Descripteur fichier(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
-        if (fichier.Ouvert()) return fichier.Relache();
-        fichier.Remplace(::open(verrou.c_str(), O_RDWR | options));
+        Descripteur fichier(::open(verrou.c_str(), O_RDWR | options));
         // For reading where writing is refused, so that a lock file another
         // account left at a narrower mode still serves on this computer.
         if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
             fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options));
         if (fichier.Ouvert() || errno != ENOENT) return fichier.Relache();
+        fichier.Remplace(CreeFichierVerrou(verrou, options));
+        if (fichier.Ouvert() || errno != EEXIST) return fichier.Relache();
     }
     return -1;
 }

@@ -156,7 +156,8 @@ void FixeAttenteVerrou(std::chrono::milliseconds attente);
 // what one reads is not replaced by another before it has written. It lies
 // on a lock file beside the file (".NAME-verrou", made when missing and
 // kept, since removing it would let two writers hold two locks), which
-// every account that can write the folder may open for writing.
+// every account that can write the folder may open for writing from the
+// moment it has its name.
 class Verrou {
 public:
     explicit Verrou(const std::string& chemin);
