@@ -443,9 +443,10 @@ Verrou::Verrou(const std::string& chemin) {
     Descripteur fichier(OuvreFichierVerrou(CheminSysteme(CheminVerrou(chemin)).string()));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
-    // Its mode set whatever the umask; one that an older copy of this
-    // account left narrower is widened the same way.
-    if (etat.st_uid == ::geteuid() && (etat.st_mode & 07777) != kModeVerrou) ::fchmod(fichier.get(), kModeVerrou);
+    // One that an older copy of this account left narrower is widened; a
+    // file with another name besides is some other file, left as it is.
+    if (etat.st_uid == ::geteuid() && etat.st_nlink == 1 && (etat.st_mode & 07777) != kModeVerrou)
+        ::fchmod(fichier.get(), kModeVerrou);
     // Tried again and again rather than waited for: a copy that has stopped
     // holding it must not stop this one.
     const auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
