@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -434,9 +435,22 @@ int OuvreFichierVerrou(const std::string& verrou) {
     return -1;
 }
 
+// Where the wait of the save in course on this thread ends, when its
+// writes share one (AttenteVerrouCommune).
+thread_local std::optional<std::chrono::steady_clock::time_point> finAttenteCommune;
+
 }  // namespace
 
 void FixeAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou = attente.count(); }
+
+AttenteVerrouCommune::AttenteVerrouCommune() : englobee_(finAttenteCommune.has_value()) {
+    if (!englobee_)
+        finAttenteCommune = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteVerrou.load());
+}
+
+AttenteVerrouCommune::~AttenteVerrouCommune() {
+    if (!englobee_) finAttenteCommune.reset();
+}
 
 Verrou::Verrou(const std::string& chemin) {
     using Horloge = std::chrono::steady_clock;
@@ -449,7 +463,8 @@ Verrou::Verrou(const std::string& chemin) {
         ::fchmod(fichier.get(), kModeVerrou);
     // Tried again and again rather than waited for: a copy that has stopped
     // holding it must not stop this one.
-    const auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    if (finAttenteCommune) limite = std::min(limite, *finAttenteCommune);
     for (;;) {
         if (::flock(fichier.get(), LOCK_EX | LOCK_NB) == 0) {
             // Closing the lock file releases the lock.

@@ -151,6 +151,20 @@ constexpr std::chrono::milliseconds kAttenteVerrou{5000};
 // Sets that wait for the locks taken from then on (the tests shorten it).
 void FixeAttenteVerrou(std::chrono::milliseconds attente);
 
+// One wait for the locks of the writes that make one save (the settings
+// file and its copy): while it lives, the locks taken on this thread wait
+// at most the wait of FixeAttenteVerrou in all, not that wait each.
+class AttenteVerrouCommune {
+public:
+    AttenteVerrouCommune();
+    ~AttenteVerrouCommune();
+    AttenteVerrouCommune(const AttenteVerrouCommune&) = delete;
+    AttenteVerrouCommune& operator=(const AttenteVerrouCommune&) = delete;
+
+private:
+    bool englobee_;  // one made before holds the wait
+};
+
 // An exclusive lock on the file at chemin, held while the object lives:
 // every copy of the program that writes the file takes it first, so that
 // what one reads is not replaced by another before it has written. It lies
