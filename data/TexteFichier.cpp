@@ -439,9 +439,32 @@ int OuvreFichierVerrou(const std::string& verrou) {
 // writes share one (AttenteVerrouCommune).
 thread_local std::optional<std::chrono::steady_clock::time_point> finAttenteCommune;
 
+SignesAttenteVerrou signesAttente;
+
+// The signs of a wait, each begun one ended whichever way the wait ends.
+class AttenteSignalee {
+public:
+    ~AttenteSignalee() {
+        if (commencee_ && signesAttente.fin) signesAttente.fin();
+    }
+    void Commence() {
+        if (commencee_) return;
+        commencee_ = true;
+        if (signesAttente.debut) signesAttente.debut();
+    }
+
+private:
+    bool commencee_ = false;
+};
+
 }  // namespace
 
 void FixeAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou = attente.count(); }
+
+SignesAttenteVerrou FixeSignesAttenteVerrou(SignesAttenteVerrou signes) {
+    std::swap(signes, signesAttente);
+    return signes;
+}
 
 AttenteVerrouCommune::AttenteVerrouCommune() : englobee_(finAttenteCommune.has_value()) {
     if (!englobee_)
@@ -465,6 +488,7 @@ Verrou::Verrou(const std::string& chemin) {
     // holding it must not stop this one.
     auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
     if (finAttenteCommune) limite = std::min(limite, *finAttenteCommune);
+    AttenteSignalee signes;
     for (;;) {
         if (::flock(fichier.get(), LOCK_EX | LOCK_NB) == 0) {
             // Closing the lock file releases the lock.
@@ -474,6 +498,7 @@ Verrou::Verrou(const std::string& chemin) {
         if (errno == EINTR) continue;
         const auto maintenant = Horloge::now();
         if ((errno != EWOULDBLOCK && errno != EAGAIN) || maintenant >= limite) return;
+        signes.Commence();
         std::this_thread::sleep_for(std::min<Horloge::duration>(kPasAttenteVerrou, limite - maintenant));
     }
 }

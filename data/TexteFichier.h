@@ -151,6 +151,16 @@ constexpr std::chrono::milliseconds kAttenteVerrou{5000};
 // Sets that wait for the locks taken from then on (the tests shorten it).
 void FixeAttenteVerrou(std::chrono::milliseconds attente);
 
+// What the window shows while a save waits for a lock that another copy
+// holds: `debut` when the wait begins, `fin` when it ends, whichever way.
+// None until set: data/ has no window of its own.
+struct SignesAttenteVerrou {
+    std::function<void()> debut;
+    std::function<void()> fin;
+};
+// Sets them for the locks taken from then on; gives back those set before.
+SignesAttenteVerrou FixeSignesAttenteVerrou(SignesAttenteVerrou signes);
+
 // One wait for the locks of the writes that make one save (the settings
 // file and its copy): while it lives, the locks taken on this thread wait
 // at most the wait of FixeAttenteVerrou in all, not that wait each.
