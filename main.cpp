@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ui::InstalleFrancais(application);
+    ui::InstalleCurseurAttenteVerrou();
     EnregistreEcrans();
     auto* ecranDepart = new depart();
     if (!ecranDepart->Form_Load()) return 0;

@@ -9,6 +9,7 @@
 #include "commun/EtatCommun.h"
 #include "commun/Texte1252.h"
 #include "data/FichierParametres.h"
+#include "data/TexteFichier.h"
 #include "ui/Echelle.h"
 #include "ui/Messages.h"
 #include "ui/SaisieFiltree.h"
@@ -316,6 +317,8 @@ void parametre::EcritFichiersParametres() {
     // The settings stay for this run even when they cannot be kept: say so,
     // or the next start would silently forget them.
     std::string enDefaut;
+    // A copy that has stopped holding both locks delays the save once, not twice.
+    const AttenteVerrouCommune attente;
     for (const char* nom : {"defaut", "defaut1"}) {
         const std::string chemin = e.DossierDonnees + nom;
         ModuleCommun::EcritParametres(chemin);

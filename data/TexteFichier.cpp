@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -369,40 +370,125 @@ constexpr std::chrono::milliseconds kPasAttenteVerrou{20};
 
 std::atomic<std::chrono::milliseconds::rep> attenteVerrou{kAttenteVerrou.count()};
 
+// Whether the entry at chemin is the open file.
+bool MemeFichier(int fichier, const std::string& chemin) {
+    struct stat ouvert {}, entree {};
+    return ::fstat(fichier, &ouvert) == 0 && ::lstat(chemin.c_str(), &entree) == 0 &&
+           ouvert.st_dev == entree.st_dev && ouvert.st_ino == entree.st_ino;
+}
+
+// A new lock file, open: made under a temporary name and its mode set
+// before it takes its name, and only where no entry has it, so that no
+// account ever finds it at its maker's umask. -1 with errno EEXIST when
+// another copy made it first.
+int CreeFichierVerrou(const std::string& verrou, int options) {
+    std::string temporaire;
+    Descripteur fichier;
+    // A name already taken is drawn again.
+    for (int essai = 0; essai < 100 && !fichier.Ouvert(); ++essai) {
+        temporaire = CheminTemporaire(verrou);
+        fichier.Remplace(::open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (!fichier.Ouvert() && errno != EEXIST) return -1;
+    }
+    if (!fichier.Ouvert()) return -1;
+    // A file system that keeps no modes (a FAT key) refuses it: no failure.
+    ::fchmod(fichier.get(), kModeVerrou);
+    if (::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, verrou.c_str(), RENAME_NOREPLACE) == 0)
+        return fichier.Relache();
+    int erreur = errno;
+    bool place = false;
+    if (NonPrisEnCharge(erreur)) {
+        // A link never replaces either; one reported failed may have been made.
+        place = ::link(temporaire.c_str(), verrou.c_str()) == 0;
+        erreur = errno;
+        place = place || MemeFichier(fichier.get(), verrou);
+    }
+    ::unlink(temporaire.c_str());
+    if (place) return fichier.Relache();
+    if (erreur == EPERM || NonPrisEnCharge(erreur)) {
+        // Neither can be done where files keep no mode of their own (FAT,
+        // a share without Unix permissions): made at its name at once.
+        fichier.Remplace(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
+        if (fichier.Ouvert()) ::fchmod(fichier.get(), kModeVerrou);
+        return fichier.Relache();
+    }
+    errno = erreur;
+    return -1;
+}
+
 // The lock file open, made when missing; never through a link, never
 // waiting on a FIFO planted there (the caller checks that it is a regular
 // file). -1 when it cannot be opened.
 int OuvreFichierVerrou(const std::string& verrou) {
     const int options = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    // One removed between the two opens is made again.
+    // One removed or made between two steps is looked for again.
     for (int essai = 0; essai < 3; ++essai) {
-        Descripteur fichier(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
-        if (fichier.Ouvert()) return fichier.Relache();
-        fichier.Remplace(::open(verrou.c_str(), O_RDWR | options));
+        Descripteur fichier(::open(verrou.c_str(), O_RDWR | options));
         // For reading where writing is refused, so that a lock file another
         // account left at a narrower mode still serves on this computer.
         if (!fichier.Ouvert() && (errno == EACCES || errno == EROFS))
             fichier.Remplace(::open(verrou.c_str(), O_RDONLY | options));
         if (fichier.Ouvert() || errno != ENOENT) return fichier.Relache();
+        fichier.Remplace(CreeFichierVerrou(verrou, options));
+        if (fichier.Ouvert() || errno != EEXIST) return fichier.Relache();
     }
     return -1;
 }
 
+// Where the wait of the save in course on this thread ends, when its
+// writes share one (AttenteVerrouCommune).
+thread_local std::optional<std::chrono::steady_clock::time_point> finAttenteCommune;
+
+SignesAttenteVerrou signesAttente;
+
+// The signs of a wait, each begun one ended whichever way the wait ends.
+class AttenteSignalee {
+public:
+    ~AttenteSignalee() {
+        if (commencee_ && signesAttente.fin) signesAttente.fin();
+    }
+    void Commence() {
+        if (commencee_) return;
+        commencee_ = true;
+        if (signesAttente.debut) signesAttente.debut();
+    }
+
+private:
+    bool commencee_ = false;
+};
+
 }  // namespace
 
 void FixeAttenteVerrou(std::chrono::milliseconds attente) { attenteVerrou = attente.count(); }
+
+SignesAttenteVerrou FixeSignesAttenteVerrou(SignesAttenteVerrou signes) {
+    std::swap(signes, signesAttente);
+    return signes;
+}
+
+AttenteVerrouCommune::AttenteVerrouCommune() : englobee_(finAttenteCommune.has_value()) {
+    if (!englobee_)
+        finAttenteCommune = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteVerrou.load());
+}
+
+AttenteVerrouCommune::~AttenteVerrouCommune() {
+    if (!englobee_) finAttenteCommune.reset();
+}
 
 Verrou::Verrou(const std::string& chemin) {
     using Horloge = std::chrono::steady_clock;
     Descripteur fichier(OuvreFichierVerrou(CheminSysteme(CheminVerrou(chemin)).string()));
     struct stat etat {};
     if (!fichier.Ouvert() || ::fstat(fichier.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) return;
-    // Its mode set whatever the umask; one that an older copy of this
-    // account left narrower is widened the same way.
-    if (etat.st_uid == ::geteuid() && (etat.st_mode & 07777) != kModeVerrou) ::fchmod(fichier.get(), kModeVerrou);
+    // One that an older copy of this account left narrower is widened; a
+    // file with another name besides is some other file, left as it is.
+    if (etat.st_uid == ::geteuid() && etat.st_nlink == 1 && (etat.st_mode & 07777) != kModeVerrou)
+        ::fchmod(fichier.get(), kModeVerrou);
     // Tried again and again rather than waited for: a copy that has stopped
     // holding it must not stop this one.
-    const auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    auto limite = Horloge::now() + std::chrono::milliseconds(attenteVerrou.load());
+    if (finAttenteCommune) limite = std::min(limite, *finAttenteCommune);
+    AttenteSignalee signes;
     for (;;) {
         if (::flock(fichier.get(), LOCK_EX | LOCK_NB) == 0) {
             // Closing the lock file releases the lock.
@@ -412,6 +498,7 @@ Verrou::Verrou(const std::string& chemin) {
         if (errno == EINTR) continue;
         const auto maintenant = Horloge::now();
         if ((errno != EWOULDBLOCK && errno != EAGAIN) || maintenant >= limite) return;
+        signes.Commence();
         std::this_thread::sleep_for(std::min<Horloge::duration>(kPasAttenteVerrou, limite - maintenant));
     }
 }

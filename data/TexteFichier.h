@@ -151,12 +151,37 @@ constexpr std::chrono::milliseconds kAttenteVerrou{5000};
 // Sets that wait for the locks taken from then on (the tests shorten it).
 void FixeAttenteVerrou(std::chrono::milliseconds attente);
 
+// What the window shows while a save waits for a lock that another copy
+// holds: `debut` when the wait begins, `fin` when it ends, whichever way.
+// None until set: data/ has no window of its own.
+struct SignesAttenteVerrou {
+    std::function<void()> debut;
+    std::function<void()> fin;
+};
+// Sets them for the locks taken from then on; gives back those set before.
+SignesAttenteVerrou FixeSignesAttenteVerrou(SignesAttenteVerrou signes);
+
+// One wait for the locks of the writes that make one save (the settings
+// file and its copy): while it lives, the locks taken on this thread wait
+// at most the wait of FixeAttenteVerrou in all, not that wait each.
+class AttenteVerrouCommune {
+public:
+    AttenteVerrouCommune();
+    ~AttenteVerrouCommune();
+    AttenteVerrouCommune(const AttenteVerrouCommune&) = delete;
+    AttenteVerrouCommune& operator=(const AttenteVerrouCommune&) = delete;
+
+private:
+    bool englobee_;  // one made before holds the wait
+};
+
 // An exclusive lock on the file at chemin, held while the object lives:
 // every copy of the program that writes the file takes it first, so that
 // what one reads is not replaced by another before it has written. It lies
 // on a lock file beside the file (".NAME-verrou", made when missing and
 // kept, since removing it would let two writers hold two locks), which
-// every account that can write the folder may open for writing.
+// every account that can write the folder may open for writing from the
+// moment it has its name.
 class Verrou {
 public:
     explicit Verrou(const std::string& chemin);

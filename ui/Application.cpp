@@ -1,18 +1,30 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/TexteFichier.h"
 #include "ui/Horloge.h"
 
 namespace ui {
 
 namespace {
 bool modeTest = false;
+
+// The busy cursors set by lock waits and not yet given back.
+int curseursAttente = 0;
+
+// A cursor is the window's thread's: a wait elsewhere shows nothing.
+bool SurFilFenetres() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread();
 }
+}  // namespace
 
 void InstalleFrancais(QApplication& application) {
     auto* traduction = new QTranslator(&application);
@@ -20,6 +32,19 @@ void InstalleFrancais(QApplication& application) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(traduction);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void InstalleCurseurAttenteVerrou() {
+    FixeSignesAttenteVerrou({[] {
+                                 if (!SurFilFenetres()) return;
+                                 QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                                 ++curseursAttente;
+                             },
+                             [] {
+                                 if (!SurFilFenetres() || curseursAttente == 0) return;
+                                 --curseursAttente;
+                                 QGuiApplication::restoreOverrideCursor();
+                             }});
 }
 
 void ActiveModeTest(bool actif) { modeTest = actif; }

@@ -8,6 +8,11 @@ namespace ui {
 // French captions for Qt's own buttons and dialogs.
 void InstalleFrancais(QApplication& application);
 
+// The busy cursor over the whole program while a save waits for a lock
+// that another copy of the program holds (the window takes no event
+// meanwhile), and the cursor given back when that wait ends.
+void InstalleCurseurAttenteVerrou();
+
 // Tests run the program's code without ending the test process.
 void ActiveModeTest(bool actif);
 bool ModeTest();

@@ -417,6 +417,32 @@ TEST_F(Parametre, SettingsThatCannotBeWrittenAreSaidLostAndKeptForTheRun) {
     }
 }
 
+// A copy that has stopped while it holds the locks of both settings files
+// delays the save by one wait, not by one for each file.
+TEST_F(Parametre, BothLocksHeldByAStoppedCopyFailTheSaveWithinOneWait) {
+    using Horloge = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kAttente{1500};
+    FixeAttenteVerrou(kAttente);
+    const test::VerrouAilleurs principal(Dossier() + "defaut");
+    const test::VerrouAilleurs copie(Dossier() + "defaut1");
+    ASSERT_TRUE(principal.Tenu() && copie.Tenu());
+    const QByteArray avant = Lit("defaut1");
+    parametre* ecran = Ouvre();
+    ASSERT_NE(ecran, nullptr);
+    QTest::mouseClick(Option(ecran, 3), Qt::LeftButton);
+    const auto debut = Horloge::now();
+    Enregistre(ecran);
+    const auto duree = Horloge::now() - debut;
+    EXPECT_GE(duree, kAttente);
+    // Generous: a wait for each lock takes twice the wait.
+    EXPECT_LT(duree, kAttente + kAttente * 2 / 3) << "waited for each lock in turn";
+    ASSERT_EQ(ui::MessagesTest::Montres().size(), 1u);
+    EXPECT_EQ(VersUtf8(ui::MessagesTest::Montres().front().texte),
+              "Impossible d'enregistrer le fichier «" + Dossier() + "defaut».");
+    EXPECT_EQ(Lit("defaut1"), avant);
+    EXPECT_TRUE(RevenuAccueil());
+}
+
 TEST_F(Parametre, FirstRunChecksTheFolderAndLeadsToTheHomeScreen) {
     QDir(donnees_->chemin()).rename("eleves", "eleves-avant");
     Stocke(Dossier() + "eleves/", 2, -1, 0, 0, -1);

@@ -2,6 +2,8 @@
 // data folders: each copy here is a real process, forked, all started at
 // once, bounded in number and in time.
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -385,6 +387,53 @@ TEST_F(Concurrence, EveryRewriteFailsAfterItsWaitWhileAStoppedCopyHoldsTheLock) 
         EXPECT_LT(duree, kAttente + std::chrono::seconds(5)) << reecriture.quoi;
         EXPECT_TRUE(Lit(chemin) == avant) << reecriture.quoi << ": the file has changed";
     }
+}
+
+// ---- The lock file shared between accounts
+
+// Two accounts of their own: nobody, and one that no account uses.
+std::vector<uid_t> DeuxComptes() {
+    std::vector<uid_t> comptes;
+    const passwd* personne = ::getpwnam("nobody");
+    comptes.push_back(personne ? personne->pw_uid : 65534);
+    for (uid_t libre = 65533; comptes.size() < 2 && libre > 1000; --libre)
+        if (libre != comptes[0] && !::getpwuid(libre)) comptes.push_back(libre);
+    return comptes;
+}
+
+// Two accounts, each with umask 077, take the lock of files that have none
+// yet at the same instant, file after file, in a folder open to all: the
+// lock file one makes is never refused to the other.
+TEST_F(Concurrence, TwoAccountsMakingOneLockFileAtOnceBothTakeIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two other accounts";
+    constexpr int kFichiers = 300;
+    const std::vector<uid_t> comptes = DeuxComptes();
+    ASSERT_EQ(comptes.size(), 2u);
+    QTemporaryDir commun(QFileInfo("/dev/shm").isWritable() ? "/dev/shm/quobel-XXXXXX" : QString());
+    ASSERT_TRUE(commun.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(commun.path()).constData(), 0777), 0);
+    const std::string dossier = QFile::encodeName(commun.path()).toStdString() + "/";
+    // Where the two meet before each file, so that they open it at the same instant.
+    auto* arrivees = static_cast<std::atomic<int>*>(
+        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(arrivees, MAP_FAILED);
+    new (arrivees) std::atomic<int>(0);
+    const std::vector<int> refus = test::EnProcessus(2, [&](int rang) {
+        const uid_t compte = comptes[rang];
+        if (::setgroups(0, nullptr) != 0 || ::setgid(compte) != 0 || ::setuid(compte) != 0) return 255;
+        ::umask(077);
+        int refuses = 0;
+        for (int i = 0; i < kFichiers; ++i) {
+            arrivees->fetch_add(1);
+            while (arrivees->load() < 2 * (i + 1)) {
+            }
+            const Verrou verrou(dossier + "fichier" + std::to_string(i));
+            refuses += !verrou.Tenu();
+        }
+        return refuses;
+    });
+    ::munmap(arrivees, sizeof(std::atomic<int>));
+    EXPECT_EQ(refus, (std::vector<int>{0, 0})) << "locks refused among " << kFichiers << " on each side";
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(Permissions, ANewFileGetsTheProcesssUmask) {
 // A lock file holds no data: every account that can write the folder must
 // be able to open it for writing, whoever made it under whatever umask (a
 // network file system locks only files open for writing). It is still
-// never reached through a link, nor a FIFO.
+// never reached through a link, nor a FIFO, and a file that has another
+// name besides is no lock file of the program's: its mode stays.
 TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
     struct Cas {
         const char* quoi;
@@ -115,6 +116,14 @@ TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
          },
          false, 0600},
         {"a FIFO", [](const std::string& verrou) { ::mkfifo(verrou.c_str(), 0600); }, false, 0600},
+        // Where the system allows such a link: a second name of a private file.
+        {"a second name of a private file",
+         [](const std::string& verrou) {
+             const std::string prive = verrou + "-prive";
+             ::close(::open(prive.c_str(), O_CREAT | O_WRONLY, 0600));
+             ::link(prive.c_str(), verrou.c_str());
+         },
+         true, 0600},
     };
     // Given back however the test ends.
     struct Masque {

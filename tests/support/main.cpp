@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::InstalleFrancais(application);
+    ui::InstalleCurseurAttenteVerrou();
     ui::ActiveModeTest(true);
     ui::MessagesTest::Active();
     EnregistreEcrans();
