@@ -170,9 +170,9 @@ void EnregistreLeconFinie() {
 bool CreeDossierDisquette(const std::string& chemin) {
     const auto barre = chemin.find('/', 3);
     const std::string dossier = barre == std::string::npos ? chemin : chemin.substr(0, barre);
+    if (CreeDossierPartage(CheminSysteme(dossier).string())) return true;
     std::error_code erreur;
-    std::filesystem::create_directory(CheminSysteme(dossier), erreur);
-    return !erreur;
+    return std::filesystem::is_directory(CheminSysteme(dossier), erreur);
 }
 
 // The 34 lines.
@@ -320,7 +320,7 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
     std::error_code erreur;
     if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
     // Another computer may make the folder at the same moment: what counts is that it is there.
-    if (!fs::exists(fs::symlink_status(dossier, erreur))) fs::create_directory(dossier, erreur);
+    if (!fs::exists(fs::symlink_status(dossier, erreur))) CreeDossierPartage(dossier.string());
     // A link would lead the pupils' files out of the pupils' folder.
     if (!fs::is_directory(fs::symlink_status(dossier, erreur))) return false;
     SupprimeTemporairesPerimes(dossierGroupe, NomFichierEleveValide);

@@ -141,11 +141,18 @@ bool EcritTout(int fichier, const std::string& contenu) {
     return true;
 }
 
-// The permission bits that a replaced regular file had; none for a new file.
-bool AnciennesPermissions(int dossier, const std::string& nom, mode_t& permissions) {
-    struct stat ancien {};
-    if (::fstatat(dossier, nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(ancien.st_mode)) return false;
-    permissions = ancien.st_mode & 0777;
+// The permission bits the file gets: those a replaced regular file had;
+// for a new file, reading and writing for the accounts its folder is open
+// to, whatever the umask (several accounts share the folders). False when
+// the folder cannot be looked at.
+bool PermissionsFichier(int dossier, const std::string& nom, mode_t& permissions) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode)) {
+        permissions = etat.st_mode & 0777;
+        return true;
+    }
+    if (::fstat(dossier, &etat) != 0) return false;
+    permissions = etat.st_mode & 0666;
     return true;
 }
 
@@ -154,7 +161,7 @@ bool AnciennesPermissions(int dossier, const std::string& nom, mode_t& permissio
 // nothing is left of it).
 bool EcritTemporaire(int dossier, const std::string& nom, const std::string& contenu, std::string& temporaire) {
     mode_t permissions = 0;
-    const bool remplace = AnciennesPermissions(dossier, nom, permissions);
+    const bool fixe = PermissionsFichier(dossier, nom, permissions);
     // A name already taken is drawn again.
     for (int essai = 0; essai < 100; ++essai) {
         temporaire = CheminTemporaire(nom);
@@ -164,8 +171,9 @@ bool EcritTemporaire(int dossier, const std::string& nom, const std::string& con
             if (errno == EEXIST) continue;
             return false;
         }
-        bool reussi = (!remplace || ::fchmod(fichier.get(), permissions) == 0) && EcritTout(fichier.get(), contenu) &&
-                      ::fsync(fichier.get()) == 0;
+        // A file system that keeps no mode (a FAT key) refuses it: the file is still saved.
+        if (fixe) ::fchmod(fichier.get(), permissions);
+        bool reussi = EcritTout(fichier.get(), contenu) && ::fsync(fichier.get()) == 0;
         reussi = fichier.Ferme() && reussi;
         if (!reussi) ::unlinkat(dossier, temporaire.c_str(), 0);
         return reussi;
@@ -330,6 +338,22 @@ Creation CreeFichierExclusif(const std::string& chemin, const std::string& conte
     if (creation != Creation::Creee) ::unlinkat(dossier.get(), temporaire.c_str(), 0);
     else SynchroniseDossier(dossier.get());
     return creation;
+}
+
+bool CreeDossierPartage(const std::string& dossier) {
+    const Emplacement emplacement = Separe(dossier);
+    const Descripteur parent = OuvreDossier(emplacement.dossier, LienDossier::Suivi);
+    struct stat etat {};
+    if (!parent.Ouvert() || ::fstat(parent.get(), &etat) != 0) return false;
+    const mode_t permissions = etat.st_mode & 0777;
+    if (::mkdirat(parent.get(), emplacement.nom.c_str(), permissions) != 0) return false;
+    // The umask has narrowed it; a folder that another copy put there meanwhile is left alone.
+    const Descripteur cree(
+        ::openat(parent.get(), emplacement.nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // The set-group-ID bit a folder takes from its parent keeps its files in the parent's group.
+    if (cree.Ouvert() && ::fstat(cree.get(), &etat) == 0 && etat.st_uid == ::geteuid())
+        ::fchmod(cree.get(), permissions | (etat.st_mode & S_ISGID));
+    return true;
 }
 
 void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<bool(const std::string&)>& final) {
