@@ -234,6 +234,16 @@ bool EstFichierEleve(const fs::path& chemin) {
     return NomFichierEleveValide(chemin.filename().string()) && EstFichierOrdinaire(chemin);
 }
 
+// The lock file that making a new pupil's file may leave beside its name
+// (CreeFichierExclusif).
+bool EstVerrouEleve(const fs::path& chemin) {
+    const std::string nom = chemin.filename().string();
+    const std::string fin = "-verrou";
+    if (nom.size() <= fin.size() + 1 || nom[0] != '.') return false;
+    const std::string eleve = nom.substr(1, nom.size() - fin.size() - 1);
+    return NomFichierEleveValide(eleve) && CheminVerrou(eleve) == nom && EstFichierOrdinaire(chemin);
+}
+
 // The entries of the folder whose name `garde` keeps; false when the folder
 // cannot be listed whole.
 template <typename Filtre>
@@ -391,9 +401,15 @@ void SupprimeFichier(const std::string& chemin) {
 
 bool SupprimeDossierGroupe(const std::string& dossierGroupe) {
     const fs::path groupe = DossierGroupeDesEleves(dossierGroupe);
+    std::vector<fs::path> entrees;
+    if (groupe.empty() || !Entrees(groupe, [](const std::string&) { return true; }, entrees)) return false;
+    // The lock files of pupils' names go with the folder, and only then: a
+    // folder that holds anything else stays as it is.
+    if (!std::all_of(entrees.begin(), entrees.end(), EstVerrouEleve)) return false;
     std::error_code erreur;
+    for (const auto& verrou : entrees) fs::remove(verrou, erreur);
     // Removing a folder that still holds anything fails: it stays.
-    return !groupe.empty() && fs::remove(groupe, erreur) && !erreur;
+    return fs::remove(groupe, erreur) && !erreur;
 }
 
 void CreeDossierEleves() {

@@ -198,12 +198,23 @@ bool NonPrisEnCharge(int erreur) {
     return erreur == EINVAL || erreur == ENOSYS || erreur == ENOTSUP || erreur == EOPNOTSUPP;
 }
 
-// Gives the temporary file the final name unless that name exists:
-// renamed without replacing, or, where the file system cannot, linked
-// (a link never replaces either) and unlinked; where it can do neither
-// (some network and FUSE mounts), the name is first taken by an empty file
-// made only where no entry is, which the temporary file then replaces.
-Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom) {
+// Whether a file may be named so in the folder: Creee when no entry has
+// the name, NomPris when one has, Echec when that cannot be told.
+Creation NomLibre(int dossier, const std::string& nom) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0) return Creation::NomPris;
+    return errno == ENOENT ? Creation::Creee : Creation::Echec;
+}
+
+// Gives the temporary file the final name (chemin) unless that name
+// exists: renamed without replacing, or, where the file system cannot,
+// linked (a link never replaces either) and unlinked; where it can do
+// neither (some network and FUSE mounts), renamed while the name's lock is
+// held, once the name is seen free: every copy that names a new file this
+// way holds it, and one that stops meanwhile leaves no entry at the name,
+// only its temporary file.
+Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom,
+                            const std::string& chemin) {
     if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
     if (errno == EEXIST) return Creation::NomPris;
     if (!NonPrisEnCharge(errno)) return Creation::Echec;
@@ -216,13 +227,14 @@ Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const st
     if (erreur == EEXIST) return Creation::NomPris;
     // A file system without hard links refuses them with EPERM.
     if (erreur != EPERM && !NonPrisEnCharge(erreur)) return Creation::Echec;
-    Descripteur place(::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!place.Ouvert()) return errno == EEXIST ? Creation::NomPris : Creation::Echec;
-    place.Ferme();
-    if (::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0) return Creation::Creee;
-    // The empty file would pass for a damaged one.
-    ::unlinkat(dossier, nom.c_str(), 0);
-    return Creation::Echec;
+    // A name seen taken needs no lock: no lock file is left for it.
+    Creation libre = NomLibre(dossier, nom);
+    if (libre != Creation::Creee) return libre;
+    const Verrou verrou(chemin);
+    if (!verrou.Tenu()) return Creation::Echec;
+    libre = NomLibre(dossier, nom);
+    if (libre != Creation::Creee) return libre;
+    return ::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0 ? Creation::Creee : Creation::Echec;
 }
 
 }  // namespace
@@ -334,7 +346,7 @@ Creation CreeFichierExclusif(const std::string& chemin, const std::string& conte
     std::string temporaire;
     if (!dossier.Ouvert() || !EcritTemporaire(dossier.get(), emplacement.nom, contenu, temporaire))
         return Creation::Echec;
-    const Creation creation = NommeSansRemplacer(dossier.get(), temporaire, emplacement.nom);
+    const Creation creation = NommeSansRemplacer(dossier.get(), temporaire, emplacement.nom, chemin);
     if (creation != Creation::Creee) ::unlinkat(dossier.get(), temporaire.c_str(), 0);
     else SynchroniseDossier(dossier.get());
     return creation;

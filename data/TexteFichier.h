@@ -126,7 +126,9 @@ enum class Creation {
 };
 // Writes a new file as RemplaceFichier does, but puts it in place only
 // where no entry of that name exists at that moment: what another copy of
-// the program created meanwhile is never replaced.
+// the program created meanwhile is never replaced. On a file system that
+// can neither rename without replacing nor link, it holds the name's lock
+// (Verrou) meanwhile, which leaves the lock file beside the name.
 Creation CreeFichierExclusif(const std::string& chemin, const std::string& contenu, LienDossier lien);
 
 // Makes the folder (a path without a final "/"), open to the accounts its
