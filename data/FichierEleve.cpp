@@ -170,9 +170,9 @@ void EnregistreLeconFinie() {
 bool CreeDossierDisquette(const std::string& chemin) {
     const auto barre = chemin.find('/', 3);
     const std::string dossier = barre == std::string::npos ? chemin : chemin.substr(0, barre);
+    if (CreeDossierPartage(CheminSysteme(dossier).string())) return true;
     std::error_code erreur;
-    std::filesystem::create_directory(CheminSysteme(dossier), erreur);
-    return !erreur;
+    return std::filesystem::is_directory(CheminSysteme(dossier), erreur);
 }
 
 // The 34 lines.
@@ -232,6 +232,16 @@ bool EstFichierOrdinaire(const fs::path& chemin) {
 // A pupil file: named as the program names them.
 bool EstFichierEleve(const fs::path& chemin) {
     return NomFichierEleveValide(chemin.filename().string()) && EstFichierOrdinaire(chemin);
+}
+
+// The lock file that making a new pupil's file may leave beside its name
+// (CreeFichierExclusif).
+bool EstVerrouEleve(const fs::path& chemin) {
+    const std::string nom = chemin.filename().string();
+    const std::string fin = "-verrou";
+    if (nom.size() <= fin.size() + 1 || nom[0] != '.') return false;
+    const std::string eleve = nom.substr(1, nom.size() - fin.size() - 1);
+    return NomFichierEleveValide(eleve) && CheminVerrou(eleve) == nom && EstFichierOrdinaire(chemin);
 }
 
 // The entries of the folder whose name `garde` keeps; false when the folder
@@ -320,7 +330,7 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
     std::error_code erreur;
     if (!fs::is_directory(dossier.parent_path(), erreur)) return false;
     // Another computer may make the folder at the same moment: what counts is that it is there.
-    if (!fs::exists(fs::symlink_status(dossier, erreur))) fs::create_directory(dossier, erreur);
+    if (!fs::exists(fs::symlink_status(dossier, erreur))) CreeDossierPartage(dossier.string());
     // A link would lead the pupils' files out of the pupils' folder.
     if (!fs::is_directory(fs::symlink_status(dossier, erreur))) return false;
     SupprimeTemporairesPerimes(dossierGroupe, NomFichierEleveValide);
@@ -391,9 +401,15 @@ void SupprimeFichier(const std::string& chemin) {
 
 bool SupprimeDossierGroupe(const std::string& dossierGroupe) {
     const fs::path groupe = DossierGroupeDesEleves(dossierGroupe);
+    std::vector<fs::path> entrees;
+    if (groupe.empty() || !Entrees(groupe, [](const std::string&) { return true; }, entrees)) return false;
+    // The lock files of pupils' names go with the folder, and only then: a
+    // folder that holds anything else stays as it is.
+    if (!std::all_of(entrees.begin(), entrees.end(), EstVerrouEleve)) return false;
     std::error_code erreur;
+    for (const auto& verrou : entrees) fs::remove(verrou, erreur);
     // Removing a folder that still holds anything fails: it stays.
-    return !groupe.empty() && fs::remove(groupe, erreur) && !erreur;
+    return fs::remove(groupe, erreur) && !erreur;
 }
 
 void CreeDossierEleves() {

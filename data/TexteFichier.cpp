@@ -142,11 +142,18 @@ bool EcritTout(int fichier, const std::string& contenu) {
     return true;
 }
 
-// The permission bits that a replaced regular file had; none for a new file.
-bool AnciennesPermissions(int dossier, const std::string& nom, mode_t& permissions) {
-    struct stat ancien {};
-    if (::fstatat(dossier, nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(ancien.st_mode)) return false;
-    permissions = ancien.st_mode & 0777;
+// The permission bits the file gets: those a replaced regular file had;
+// for a new file, reading and writing for the accounts its folder is open
+// to, whatever the umask (several accounts share the folders). False when
+// the folder cannot be looked at.
+bool PermissionsFichier(int dossier, const std::string& nom, mode_t& permissions) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode)) {
+        permissions = etat.st_mode & 0777;
+        return true;
+    }
+    if (::fstat(dossier, &etat) != 0) return false;
+    permissions = etat.st_mode & 0666;
     return true;
 }
 
@@ -155,7 +162,7 @@ bool AnciennesPermissions(int dossier, const std::string& nom, mode_t& permissio
 // nothing is left of it).
 bool EcritTemporaire(int dossier, const std::string& nom, const std::string& contenu, std::string& temporaire) {
     mode_t permissions = 0;
-    const bool remplace = AnciennesPermissions(dossier, nom, permissions);
+    const bool fixe = PermissionsFichier(dossier, nom, permissions);
     // A name already taken is drawn again.
     for (int essai = 0; essai < 100; ++essai) {
         temporaire = CheminTemporaire(nom);
@@ -165,8 +172,9 @@ bool EcritTemporaire(int dossier, const std::string& nom, const std::string& con
             if (errno == EEXIST) continue;
             return false;
         }
-        bool reussi = (!remplace || ::fchmod(fichier.get(), permissions) == 0) && EcritTout(fichier.get(), contenu) &&
-                      ::fsync(fichier.get()) == 0;
+        // A file system that keeps no mode (a FAT key) refuses it: the file is still saved.
+        if (fixe) ::fchmod(fichier.get(), permissions);
+        bool reussi = EcritTout(fichier.get(), contenu) && ::fsync(fichier.get()) == 0;
         reussi = fichier.Ferme() && reussi;
         if (!reussi) ::unlinkat(dossier, temporaire.c_str(), 0);
         return reussi;
@@ -191,12 +199,23 @@ bool NonPrisEnCharge(int erreur) {
     return erreur == EINVAL || erreur == ENOSYS || erreur == ENOTSUP || erreur == EOPNOTSUPP;
 }
 
-// Gives the temporary file the final name unless that name exists:
-// renamed without replacing, or, where the file system cannot, linked
-// (a link never replaces either) and unlinked; where it can do neither
-// (some network and FUSE mounts), the name is first taken by an empty file
-// made only where no entry is, which the temporary file then replaces.
-Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom) {
+// Whether a file may be named so in the folder: Creee when no entry has
+// the name, NomPris when one has, Echec when that cannot be told.
+Creation NomLibre(int dossier, const std::string& nom) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0) return Creation::NomPris;
+    return errno == ENOENT ? Creation::Creee : Creation::Echec;
+}
+
+// Gives the temporary file the final name (chemin) unless that name
+// exists: renamed without replacing, or, where the file system cannot,
+// linked (a link never replaces either) and unlinked; where it can do
+// neither (some network and FUSE mounts), renamed while the name's lock is
+// held, once the name is seen free: every copy that names a new file this
+// way holds it, and one that stops meanwhile leaves no entry at the name,
+// only its temporary file.
+Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom,
+                            const std::string& chemin) {
     if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
     if (errno == EEXIST) return Creation::NomPris;
     if (!NonPrisEnCharge(errno)) return Creation::Echec;
@@ -209,13 +228,14 @@ Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const st
     if (erreur == EEXIST) return Creation::NomPris;
     // A file system without hard links refuses them with EPERM.
     if (erreur != EPERM && !NonPrisEnCharge(erreur)) return Creation::Echec;
-    Descripteur place(::openat(dossier, nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!place.Ouvert()) return errno == EEXIST ? Creation::NomPris : Creation::Echec;
-    place.Ferme();
-    if (::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0) return Creation::Creee;
-    // The empty file would pass for a damaged one.
-    ::unlinkat(dossier, nom.c_str(), 0);
-    return Creation::Echec;
+    // A name seen taken needs no lock: no lock file is left for it.
+    Creation libre = NomLibre(dossier, nom);
+    if (libre != Creation::Creee) return libre;
+    const Verrou verrou(chemin);
+    if (!verrou.Tenu()) return Creation::Echec;
+    libre = NomLibre(dossier, nom);
+    if (libre != Creation::Creee) return libre;
+    return ::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0 ? Creation::Creee : Creation::Echec;
 }
 
 }  // namespace
@@ -327,10 +347,26 @@ Creation CreeFichierExclusif(const std::string& chemin, const std::string& conte
     std::string temporaire;
     if (!dossier.Ouvert() || !EcritTemporaire(dossier.get(), emplacement.nom, contenu, temporaire))
         return Creation::Echec;
-    const Creation creation = NommeSansRemplacer(dossier.get(), temporaire, emplacement.nom);
+    const Creation creation = NommeSansRemplacer(dossier.get(), temporaire, emplacement.nom, chemin);
     if (creation != Creation::Creee) ::unlinkat(dossier.get(), temporaire.c_str(), 0);
     else SynchroniseDossier(dossier.get());
     return creation;
+}
+
+bool CreeDossierPartage(const std::string& dossier) {
+    const Emplacement emplacement = Separe(dossier);
+    const Descripteur parent = OuvreDossier(emplacement.dossier, LienDossier::Suivi);
+    struct stat etat {};
+    if (!parent.Ouvert() || ::fstat(parent.get(), &etat) != 0) return false;
+    const mode_t permissions = etat.st_mode & 0777;
+    if (::mkdirat(parent.get(), emplacement.nom.c_str(), permissions) != 0) return false;
+    // The umask has narrowed it; a folder that another copy put there meanwhile is left alone.
+    const Descripteur cree(
+        ::openat(parent.get(), emplacement.nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // The set-group-ID bit a folder takes from its parent keeps its files in the parent's group.
+    if (cree.Ouvert() && ::fstat(cree.get(), &etat) == 0 && etat.st_uid == ::geteuid())
+        ::fchmod(cree.get(), permissions | (etat.st_mode & S_ISGID));
+    return true;
 }
 
 void SupprimeTemporairesPerimes(const std::string& dossier, const std::function<bool(const std::string&)>& final) {

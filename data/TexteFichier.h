@@ -114,7 +114,9 @@ enum class LienDossier { Suivi, Refuse };
 // disk, renames it over chemin and flushes the folder; false when a step
 // before the rename fails (the old file, if any, is then left as it was).
 // The old file's permission bits are kept (never set-user-ID, set-group-ID
-// or sticky); a new file gets the process's umask.
+// or sticky); a new file is open for reading and writing to the accounts its
+// folder is open to, whatever the umask (0666 limited by the folder's
+// bits). A file system that keeps no mode (a FAT key) never fails the write.
 bool RemplaceFichier(const std::string& chemin, const std::string& contenu, LienDossier lien = LienDossier::Suivi);
 
 enum class Creation {
@@ -124,8 +126,16 @@ enum class Creation {
 };
 // Writes a new file as RemplaceFichier does, but puts it in place only
 // where no entry of that name exists at that moment: what another copy of
-// the program created meanwhile is never replaced.
+// the program created meanwhile is never replaced. On a file system that
+// can neither rename without replacing nor link, it holds the name's lock
+// (Verrou) meanwhile, which leaves the lock file beside the name.
 Creation CreeFichierExclusif(const std::string& chemin, const std::string& contenu, LienDossier lien);
+
+// Makes the folder (a path without a final "/"), open to the accounts its
+// parent folder is open to whatever the umask (its parent's permission
+// bits). False when it cannot be made, also when an entry of that name is
+// there already.
+bool CreeDossierPartage(const std::string& dossier);
 
 // The temporary file the writers write first: chemin, a dot and six
 // letters or digits drawn at random. A write stopped before its rename leaves it.

@@ -1,21 +1,31 @@
 #include "data/FichierEleve.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <gtest/gtest.h>
 #include <tuple>
 
 #include "commun/EtatCommun.h"
+#include "app/MessagesCommuns.h"
 #include "app/ModuleCommun.h"
 #include "commun/Texte1252.h"
 #include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
+#include "records/ReglesInscription.h"
 #include "tests/data/SansLiens.h"
+#include "tests/support/Processus.h"
 #include "tests/support/Support.h"
 #include "ui/Messages.h"
 
@@ -687,7 +697,10 @@ TEST_F(FichierEleve, ANewPupilsFileNeverReplacesAnEntryOfItsName) {
         EXPECT_EQ(EcritNouveauFichierEleveSansMessage(chemin("JEAB8DUP.EGK")), Creation::Creee);
         const std::string ecrit = dossier_.Lit(dossier + "JEAB8DUP.EGK");
         EXPECT_EQ(ecrit, attendu);
-        EXPECT_EQ(dossier_.Noms(dossier), QStringList{"JEAB8DUP.EGK"});  // nothing else is left
+        // Nothing else is left, but the name's lock file where it was taken.
+        const QStringList laisses = sansLiens ? QStringList{".JEAB8DUP.EGK-verrou", "JEAB8DUP.EGK"}
+                                              : QStringList{"JEAB8DUP.EGK"};
+        EXPECT_EQ(dossier_.Noms(dossier), laisses);
         LitFichierEleve(chemin("JEAB8DUP.EGK"), 0);
         EXPECT_EQ(Etat().CodeEtat, 0);
 
@@ -701,12 +714,185 @@ TEST_F(FichierEleve, ANewPupilsFileNeverReplacesAnEntryOfItsName) {
         EXPECT_EQ(dossier_.Lit(dossier + "JEAB8DUP.EGK"), ecrit);
         EXPECT_EQ(dossier_.Lit(dossier + "autre"), "garde");
         EXPECT_FALSE(dossier_.Existe(dossier + "absent"));
-        EXPECT_EQ(dossier_.Noms(dossier), (QStringList{"DOSSIER.AAA", "JEAB8DUP.EGK", "LIEN.AAA", "autre"}));
+        QStringList restent = laisses + QStringList{"DOSSIER.AAA", "LIEN.AAA", "autre"};
+        restent.sort();
+        EXPECT_EQ(dossier_.Noms(dossier), restent);
         EXPECT_TRUE(QFileInfo(dossier_.chemin(dossier + "PERDU.AAA")).isSymLink());
         // The shared box: the name is taken, so no Retry is offered.
         EXPECT_EQ(EcritNouveauFichierEleve(chemin("JEAB8DUP.EGK")), Creation::NomPris);
         EXPECT_TRUE(ui::MessagesTest::Montres().empty());
     }
+}
+
+// ---- A new pupil's file where the file system can neither rename without
+// replacing nor link
+
+// What a copy that made a new pupil's file tells its parent.
+int CodeCreation(Creation creation) {
+    return creation == Creation::Creee ? 1 : creation == Creation::NomPris ? 2 : 0;
+}
+
+// A copy killed at the worst moment, as it puts a new pupil's file in
+// place, leaves no entry at his name: the name is not blocked, a later
+// registration takes it, and the temporary file left goes with the sweep.
+TEST_F(FichierEleve, ACopyKilledAsItPutsANewPupilsFileInPlaceLeavesHisNameFree) {
+    Etat().DossierEleves = Chemin("eleves/");
+    ASSERT_TRUE(QDir().mkpath(dossier_.chemin("eleves")));
+    const std::string groupe = CheminDossierGroupe(7);
+    ASSERT_TRUE(PrepareDossierGroupe(groupe));
+    const std::string chemin = groupe + "JEAB8DUP.EGK";
+    const pid_t copie = ::fork();
+    if (copie == 0) {
+        const test::SansRenommageExclusifNiLien systeme;
+        const test::MeurtAuRenommage arret;
+        ::_exit(CodeCreation(EcritNouveauFichierEleveSansMessage(chemin)));
+    }
+    ASSERT_GT(copie, 0);
+    int statut = 0;
+    ASSERT_TRUE(test::AttendEnfant(copie, statut, std::chrono::seconds(30)));
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "the copy ended without renaming";
+
+    EXPECT_FALSE(QFileInfo(dossier_.chemin("eleves/quobe#07/JEAB8DUP.EGK")).exists() ||
+                 QFileInfo(dossier_.chemin("eleves/quobe#07/JEAB8DUP.EGK")).isSymLink())
+        << "an entry blocks the name";
+    QStringList temporaires;
+    for (const QString& nom : dossier_.Noms("eleves/quobe#07")) {
+        std::string nomFinal;
+        if (nom == ".JEAB8DUP.EGK-verrou") continue;  // the name's lock file
+        EXPECT_TRUE(NomTemporaire(nom.toStdString(), nomFinal) && nomFinal == "JEAB8DUP.EGK") << nom.toStdString();
+        temporaires << nom;
+    }
+    // No pupil of that name, and none damaged.
+    EXPECT_EQ(CompteFichiersEleves(groupe, 41), 0);
+    LitFichierEleve(chemin, 0);
+    EXPECT_EQ(Etat().CodeEtat, 1);
+
+    {
+        const test::SansRenommageExclusifNiLien systeme;
+        EXPECT_EQ(EcritNouveauFichierEleveSansMessage(chemin), Creation::Creee);
+    }
+    LitFichierEleve(chemin, 0);
+    EXPECT_EQ(Etat().CodeEtat, 0);
+    for (const QString& nom : temporaires) test::Vieillit(dossier_.chemin("eleves/quobe#07/" + nom), 2 * 3600);
+    EXPECT_TRUE(PrepareDossierGroupe(groupe));
+    EXPECT_EQ(dossier_.Noms("eleves/quobe#07"), (QStringList{".JEAB8DUP.EGK-verrou", "JEAB8DUP.EGK"}));
+}
+
+// Whether the process has the file open.
+bool AOuvert(pid_t processus, const std::string& chemin) {
+    namespace fs = std::filesystem;
+    struct stat fichier {};
+    if (::stat(chemin.c_str(), &fichier) != 0) return false;
+    std::error_code erreur;
+    for (fs::directory_iterator f("/proc/" + std::to_string(processus) + "/fd", erreur);
+         !erreur && f != fs::directory_iterator(); f.increment(erreur)) {
+        struct stat ouvert {};
+        if (::stat(f->path().c_str(), &ouvert) == 0 && ouvert.st_dev == fichier.st_dev && ouvert.st_ino == fichier.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// A copy that saw the name free but waits for its lock, which another copy
+// holds while it makes a namesake's file: once it has the lock, it finds
+// the name taken and leaves the namesake's file as it is.
+TEST_F(FichierEleve, ACopyWaitingForTheNamesLockNeverReplacesTheFileMadeMeanwhile) {
+    if (!QFile::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to see a process open the lock file";
+    FixeAttenteVerrou(std::chrono::seconds(30));
+    const std::string chemin = Chemin("JEAB8DUP.EGK");
+    // The copy starts before the lock is taken, so that it shares nothing of it.
+    int depart[2];
+    ASSERT_EQ(::pipe(depart), 0);
+    const pid_t copie = ::fork();
+    if (copie == 0) {
+        char rien = 0;
+        ::close(depart[1]);
+        while (::read(depart[0], &rien, 1) < 0) {
+        }
+        const test::SansRenommageExclusifNiLien systeme;
+        ::_exit(CodeCreation(EcritNouveauFichierEleveSansMessage(chemin)));
+    }
+    ASSERT_GT(copie, 0);
+    ::close(depart[0]);
+    auto verrou = std::make_unique<Verrou>(chemin);
+    ASSERT_TRUE(verrou->Tenu());
+    ::close(depart[1]);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int statut = 0;
+    bool attend = false, finie = false;
+    while (!attend && !finie && std::chrono::steady_clock::now() < limite) {
+        attend = AOuvert(copie, CheminVerrou(chemin));
+        finie = ::waitpid(copie, &statut, WNOHANG) == copie;
+    }
+    EXPECT_TRUE(attend) << (finie ? "it made the file without the lock" : "it never opened the lock file");
+    dossier_.Ecrit("JEAB8DUP.EGK", "homonyme");
+    verrou.reset();
+    if (!finie) finie = test::AttendEnfant(copie, statut, std::chrono::seconds(30));
+    EXPECT_TRUE(finie && WIFEXITED(statut)) << "killed at its time limit";
+    EXPECT_EQ(WEXITSTATUS(statut), 2) << "not told the name is taken";
+    EXPECT_EQ(dossier_.Lit("JEAB8DUP.EGK"), "homonyme");
+}
+
+// Two copies make namesakes' files at the same moment, again and again:
+// one file is made, the other copy is told the name is taken.
+TEST_F(FichierEleve, NamesakesMadeAtOnceNeverReplaceEachOtherWithoutRenameOrLink) {
+    constexpr int kTours = 30;
+    const std::string chemin = Chemin("JEAB8DUP.EGK");
+    for (int tour = 0; tour < kTours; ++tour) {
+        QFile::remove(dossier_.chemin("JEAB8DUP.EGK"));
+        const std::vector<int> issues = test::EnProcessus(2, [&](int rang) {
+            const test::SansRenommageExclusifNiLien systeme;
+            Etat().ActivitesChoisies = std::to_string(rang + 1);
+            return CodeCreation(EcritNouveauFichierEleveSansMessage(chemin));
+        });
+        ASSERT_EQ(issues.size(), 2u);
+        ASSERT_TRUE((issues == std::vector<int>{1, 2}) || (issues == std::vector<int>{2, 1}))
+            << "round " << tour << ": " << issues[0] << ", " << issues[1];
+        LitFichierEleve(chemin, 0);
+        ASSERT_EQ(Etat().CodeEtat, 0);
+        EXPECT_EQ(Etat().ActivitesChoisies, std::to_string(issues[0] == 1 ? 1 : 2)) << "round " << tour;
+    }
+}
+
+// The lock files that new pupils' files leave in a group folder are no
+// pupils: not listed, not counted; renaming and deleting pupils and
+// deleting the whole group work as ever.
+TEST_F(FichierEleve, AGroupWhosePupilsWereMadeWithoutRenameOrLinkIsListedRenamedAndDeleted) {
+    using namespace ReglesInscription;
+    ui::MessagesTest::Active();
+    Etat().DossierEleves = Chemin("eleves/");
+    ASSERT_TRUE(QDir().mkpath(dossier_.chemin("eleves")));
+    Etat().DossierGroupe = CheminDossierGroupe(7);
+    ASSERT_TRUE(PrepareDossierGroupe(Etat().DossierGroupe));
+    const test::SansRenommageExclusifNiLien systeme;
+    for (const char* prenom : {"JEAN", "LEA", "ZOE"}) ASSERT_EQ(Inscrit({prenom, "DUPONT", "0", "", false}), Issue::Ecrite);
+    ASSERT_EQ(dossier_.Noms("eleves/quobe#07").size(), 6);  // each with its lock file
+    EXPECT_EQ(CompteFichiersEleves(Etat().DossierGroupe, 41), 3);
+    int nombre = ListeInscriptions(Etat().DossierGroupe);
+    ASSERT_EQ(nombre, 3);
+
+    // Jean becomes Jean Zola.
+    int rang = 0;
+    while (Etat().NomsGroupe[rang] != "DUPONT JEAN") ++rang;
+    Etat().CheminFichierEleve = Etat().FichiersGroupe[rang];
+    LitFichierEleve(Etat().CheminFichierEleve, 0);
+    ASSERT_EQ(Modifie({"JEAN", "ZOLA", "0", "", false}, {"0", 0, 0}, rang, nombre), Issue::Ecrite);
+    nombre = ListeInscriptions(Etat().DossierGroupe);
+    ASSERT_EQ(nombre, 3);
+    TrieNoms(nombre);
+    EXPECT_EQ(Etat().NomsGroupe[2], "ZOLA JEAN");
+    EXPECT_EQ(CompteFichiersEleves(Etat().DossierGroupe, 41), 3);
+
+    // Lea goes, then the whole group.
+    std::vector<bool> choisies(nombre, false);
+    choisies[0] = true;
+    ASSERT_EQ(Etat().NomsGroupe[0], "DUPONT LEA");
+    ASSERT_TRUE(SupprimeChoisies(choisies, nombre));
+    EXPECT_EQ(nombre, 2);
+    EXPECT_EQ(CompteFichiersEleves(Etat().DossierGroupe, 41), 2);
+    EXPECT_EQ(ListeInscriptions(Etat().DossierGroupe), 2);
+    ASSERT_TRUE(SupprimeGroupe(Etat().DossierGroupe));
+    EXPECT_FALSE(dossier_.Existe("eleves/quobe#07"));
 }
 
 // ---- The pupils' folder

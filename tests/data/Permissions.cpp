@@ -1,6 +1,8 @@
 // A replaced file keeps its permission bits, and only those: never
-// set-user-ID, set-group-ID or sticky. A new file gets the process's umask.
-// A lock file is open to every account whatever the umask.
+// set-user-ID, set-group-ID or sticky. A new file or group folder is open to
+// the accounts its folder is open to, whatever the umask; a file system that
+// keeps no mode never fails a save. A lock file is open to every account
+// whatever the umask.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +13,12 @@
 
 #include "commun/EtatCommun.h"
 #include "data/FichierEleve.h"
+#include "data/FichierLecons.h"
+#include "data/FichierMotPasse.h"
 #include "data/FichierParametres.h"
 #include "data/TexteFichier.h"
 #include "tests/data/Dossier.h"
+#include "tests/data/SansModes.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -71,18 +76,141 @@ TEST_F(Permissions, AReplacedFileKeepsOnlyItsPermissionBits) {
     }
 }
 
-TEST_F(Permissions, ANewFileGetsTheProcesssUmask) {
-    for (const mode_t masque : {022, 002, 077}) {
-        const mode_t ancien = ::umask(masque);
-        for (const Ecrivain& ecrivain : kEcrivains) {
-            QFile::remove(QString::fromStdString(Chemin(ecrivain.nom)));
-            EXPECT_TRUE(ecrivain.ecrit(Chemin(ecrivain.nom))) << ecrivain.nom;
-            EXPECT_EQ(Mode(ecrivain.nom), 0666 & ~masque) << ecrivain.nom << " " << std::oct << masque;
+// The umask of an account that keeps its files to itself, given back
+// however the test ends.
+struct MasquePrive {
+    const mode_t ancien = ::umask(077);
+    ~MasquePrive() { ::umask(ancien); }
+};
+
+// Every writer of a file or folder the program may make, in the folder
+// given (with its final "/"), which is also the data folder.
+struct Createur {
+    const char* quoi;
+    const char* nom;
+    bool (*ecrit)(const std::string& dossier);
+    bool cree;      // it makes the entry when there is none
+    bool remplace;  // it writes the entry when there is one
+    mode_t ouvert;  // the bits a new entry takes from its folder's
+};
+
+// A lesson of activity 2: twelve items of twelve characters and the sound.
+std::string LeconActivite2(const char* mot) {
+    std::string lecon = mot;
+    lecon.resize(144, ' ');
+    return lecon + "son   ";
+}
+
+const Createur kCreateurs[] = {
+    {"passwords", "motpasse",
+     [](const std::string&) { return EcritMotsDePasse(Etat().CheminMotPasse, "111111100000000", "", ""); }, true, true,
+     0666},
+    {"settings", "defaut",
+     [](const std::string& dossier) {
+         EcritParametres(dossier + "defaut");
+         return Etat().CodeEtat == 0;
+     },
+     true, true, 0666},
+    {"sequence", "sequence.qob",
+     [](const std::string&) {
+         EcritSequence("101 ");
+         return Etat().CodeEtat == 0;
+     },
+     true, true, 0666},
+    // A lesson file comes with the program: it is never made, only rewritten.
+    {"lesson", "activite.2QB", [](const std::string&) { return EcritLecon(2, 1, LeconActivite2("CHAT")); }, false,
+     true, 0666},
+    {"pupil file", "JEAB8DUP.EGK",
+     [](const std::string& dossier) { return EcritFichierEleveSansMessage(dossier + "JEAB8DUP.EGK"); }, true, true,
+     0666},
+    // A new pupil's file never replaces an entry of its name.
+    {"new pupil file", "LEABMBA.AXF",
+     [](const std::string& dossier) {
+         return EcritNouveauFichierEleveSansMessage(dossier + "LEABMBA.AXF") == Creation::Creee;
+     },
+     true, false, 0666},
+    {"group folder", "quobe#07",
+     [](const std::string& dossier) {
+         Etat().DossierEleves = dossier;
+         return PrepareDossierGroupe(dossier + "quobe#07/");
+     },
+     true, true, 0777},
+};
+
+// What is there before a writer rewrites it.
+void Prepare(const Createur& createur, const std::string& chemin, mode_t mode) {
+    if (createur.ouvert == 0777) {
+        ASSERT_EQ(::mkdir(chemin.c_str(), mode), 0) << createur.quoi;
+    } else {
+        const std::string contenu = createur.nom == std::string("activite.2QB") ? LeconActivite2("ANCIEN") : "ancien\r\n";
+        const int fichier = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+        ASSERT_GE(fichier, 0) << createur.quoi;
+        EXPECT_EQ(::write(fichier, contenu.data(), contenu.size()), static_cast<ssize_t>(contenu.size()));
+        ::close(fichier);
+    }
+    ASSERT_EQ(::chmod(chemin.c_str(), mode), 0) << createur.quoi;
+}
+
+// An account that keeps its files to itself (umask 077) makes a file in a
+// folder that other accounts share: they can read and write it as they can
+// the folder. An entry that exists keeps its mode.
+TEST_F(Permissions, ANewEntryIsOpenToTheAccountsItsFolderIsOpenTo) {
+    const MasquePrive masque;
+    const mode_t existant = 0750;  // no mode a new entry would take
+    int rang = 0;
+    for (const mode_t dossier : {0777, 0770, 0755, 0700}) {
+        const std::string donnees = Chemin("donnees") + std::to_string(rang++) + "/";
+        ASSERT_EQ(::mkdir(donnees.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(donnees.c_str(), dossier), 0);
+        Etat().DossierDonnees = donnees;
+        Etat().CheminMotPasse = donnees + "motpasse";
+        for (const Createur& createur : kCreateurs) {
+            const std::string chemin = donnees + createur.nom;
+            struct stat etat {};
+            if (createur.cree) {
+                EXPECT_TRUE(createur.ecrit(donnees)) << createur.quoi << " in " << std::oct << dossier;
+                ASSERT_EQ(::lstat(chemin.c_str(), &etat), 0) << createur.quoi;
+                EXPECT_EQ(etat.st_mode & 07777, createur.ouvert & dossier)
+                    << createur.quoi << " in " << std::oct << dossier << ": " << (etat.st_mode & 07777);
+            }
+            if (createur.remplace) {
+                if (createur.cree) {
+                    ASSERT_EQ(::chmod(chemin.c_str(), existant & createur.ouvert), 0);
+                } else {
+                    Prepare(createur, chemin, existant & createur.ouvert);
+                }
+                EXPECT_TRUE(createur.ecrit(donnees)) << createur.quoi << " again";
+                ASSERT_EQ(::lstat(chemin.c_str(), &etat), 0) << createur.quoi;
+                EXPECT_EQ(etat.st_mode & 07777, existant & createur.ouvert)
+                    << createur.quoi << " again in " << std::oct << dossier << ": " << (etat.st_mode & 07777);
+            }
         }
-        QFile::remove(QString::fromStdString(Chemin("NOUVEAU.AAA")));
-        EXPECT_EQ(EcritNouveauFichierEleveSansMessage(Chemin("NOUVEAU.AAA")), Creation::Creee);
-        EXPECT_EQ(Mode("NOUVEAU.AAA"), 0666 & ~masque) << std::oct << masque;
-        ::umask(ancien);
+    }
+}
+
+// A FAT key keeps no mode and refuses to set one: a save there still
+// succeeds, for a new entry as for one replaced.
+TEST_F(Permissions, ASaveNeverFailsOnAModeTheFileSystemCannotKeep) {
+    const std::string donnees = dossier_.dossier();
+    Etat().DossierDonnees = donnees;
+    Etat().CheminMotPasse = donnees + "motpasse";
+    const test::SansModes fat;
+    ASSERT_NE(::fchmod(0, 0600), 0);
+    for (const Createur& createur : kCreateurs) {
+        const std::string chemin = donnees + createur.nom;
+        if (createur.cree) {
+            EXPECT_TRUE(createur.ecrit(donnees)) << createur.quoi << ", new";
+            EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(chemin))) << createur.quoi;
+            ASSERT_EQ(createur.ouvert == 0777 ? ::rmdir(chemin.c_str()) : ::unlink(chemin.c_str()), 0) << createur.quoi;
+        }
+        if (createur.remplace) {
+            Prepare(createur, chemin, 0644 & createur.ouvert);
+            const std::string avant = createur.ouvert == 0777 ? "" : dossier_.Lit(createur.nom);
+            EXPECT_TRUE(createur.ecrit(donnees)) << createur.quoi << ", replaced";
+            if (createur.ouvert != 0777) {
+                EXPECT_NE(dossier_.Lit(createur.nom), avant) << createur.quoi;
+            }
+        }
     }
 }
 
@@ -125,11 +253,7 @@ TEST_F(Permissions, ALockFileIsOpenToEveryAccountWhateverTheUmask) {
          },
          true, 0600},
     };
-    // Given back however the test ends.
-    struct Masque {
-        const mode_t ancien = ::umask(077);
-        ~Masque() { ::umask(ancien); }
-    } masque;
+    const MasquePrive masque;
     int rang = 0;
     for (const Cas& c : cas) {
         const std::string chemin = Chemin("fichier") + std::to_string(rang++);

@@ -1,6 +1,7 @@
 #include "tests/data/SansLiens.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 namespace {
 
 bool sansLiens = false;
+bool meurtAuRenommage = false;
 
 // The C library's function of that name, which this program's own stands before.
 template <typename Fonction>
@@ -42,9 +44,19 @@ extern "C" int linkat(int ancienDossier, const char* ancien, int nouveauDossier,
     return suivante(ancienDossier, ancien, nouveauDossier, nouveau, options);
 }
 
+extern "C" int renameat(int ancienDossier, const char* ancien, int nouveauDossier, const char* nouveau) noexcept {
+    using Fonction = int (*)(int, const char*, int, const char*);
+    static const Fonction suivante = Suivante<Fonction>("renameat");
+    if (meurtAuRenommage) ::kill(::getpid(), SIGKILL);
+    return suivante(ancienDossier, ancien, nouveauDossier, nouveau);
+}
+
 namespace test {
 
 SansRenommageExclusifNiLien::SansRenommageExclusifNiLien() { sansLiens = true; }
 SansRenommageExclusifNiLien::~SansRenommageExclusifNiLien() { sansLiens = false; }
+
+MeurtAuRenommage::MeurtAuRenommage() { meurtAuRenommage = true; }
+MeurtAuRenommage::~MeurtAuRenommage() { meurtAuRenommage = false; }
 
 }  // namespace test

@@ -134,6 +134,34 @@ TEST_F(Suppression, AGroupFolderIsRemovedOnlyWhenEmpty) {
     EXPECT_TRUE(QDir(dossier_.chemin("dehors/quobe#08")).exists());
 }
 
+// A new pupil's file may leave the lock file of his name (on a file system
+// that can neither rename without replacing nor link): a group folder that
+// holds nothing else goes with them; any other entry keeps both.
+TEST_F(Suppression, AGroupFolderHoldingOnlyTheLockFilesOfPupilsNamesIsRemoved) {
+    Remplit({"eleves/quobe#05/.JEAB8DUP.EGK-verrou", "eleves/quobe#05/.LEABMBA.AXF-verrou",
+             "eleves/quobe#06/.JEAB8DUP.EGK-verrou", "eleves/quobe#06/notes.txt",
+             "eleves/quobe#08/.notes.txt-verrou", "eleves/quobe#09/.JEAB8DUP.EGK-verrou/x"});
+    const std::string eleves = Etat().DossierEleves;
+    struct Cas {
+        const char* groupe;
+        bool supprime;
+        QStringList restent;
+    };
+    const Cas cas[] = {
+        {"quobe#05", true, {}},
+        {"quobe#06", false, {".JEAB8DUP.EGK-verrou", "notes.txt"}},
+        {"quobe#08", false, {".notes.txt-verrou"}},      // no pupil's name
+        {"quobe#09", false, {".JEAB8DUP.EGK-verrou"}},   // a folder
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(SupprimeDossierGroupe(eleves + c.groupe + "/"), c.supprime) << c.groupe;
+        EXPECT_EQ(dossier_.Existe(QString("eleves/") + c.groupe), !c.supprime) << c.groupe;
+        if (!c.supprime) {
+            EXPECT_EQ(dossier_.Noms(QString("eleves/") + c.groupe), c.restent) << c.groupe;
+        }
+    }
+}
+
 // What the registration manager does to delete every group.
 void SupprimeTousLesGroupes() {
     for (int groupe = 0; groupe <= 99; ++groupe) {
