@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/TexteFichier.h"
 #include "ui/Horloge.h"
 
 namespace ui {
@@ -16,7 +15,7 @@ namespace ui {
 namespace {
 bool modeTest = false;
 
-// The busy cursors set by lock waits and not yet given back.
+// The busy cursors set by MontreAttente and not yet given back.
 int curseursAttente = 0;
 
 // A cursor is the window's thread's: a wait elsewhere shows nothing.
@@ -34,17 +33,16 @@ void InstalleFrancais(QApplication& application) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
-void InstalleCurseurAttenteVerrou() {
-    FixeSignesAttenteVerrou({[] {
-                                 if (!SurFilFenetres()) return;
-                                 QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                                 ++curseursAttente;
-                             },
-                             [] {
-                                 if (!SurFilFenetres() || curseursAttente == 0) return;
-                                 --curseursAttente;
-                                 QGuiApplication::restoreOverrideCursor();
-                             }});
+void MontreAttente() {
+    if (!SurFilFenetres()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++curseursAttente;
+}
+
+void FinitAttente() {
+    if (!SurFilFenetres() || curseursAttente == 0) return;
+    --curseursAttente;
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void ActiveModeTest(bool actif) { modeTest = actif; }

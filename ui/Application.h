@@ -8,10 +8,12 @@ namespace ui {
 // French captions for Qt's own buttons and dialogs.
 void InstalleFrancais(QApplication& application);
 
-// The busy cursor over the whole program while a save waits for a lock
-// that another copy of the program holds (the window takes no event
-// meanwhile), and the cursor given back when that wait ends.
-void InstalleCurseurAttenteVerrou();
+// The busy cursor over the whole program while the window's thread waits
+// and takes no event (a save waiting for a lock that another copy holds),
+// and given back when that wait ends; each FinitAttente ends one
+// MontreAttente, and a call from another thread shows nothing.
+void MontreAttente();
+void FinitAttente();
 
 // Tests run the program's code without ending the test process.
 void ActiveModeTest(bool actif);
