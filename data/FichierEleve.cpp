@@ -236,13 +236,19 @@ bool EstFichierEleve(const fs::path& chemin) {
 
 // The lock file that making a new pupil's file may leave beside its name
 // (CreeFichierExclusif).
-bool EstVerrouEleve(const fs::path& chemin) {
-    const std::string nom = chemin.filename().string();
-    const std::string fin = "-verrou";
-    if (nom.size() <= fin.size() + 1 || nom[0] != '.') return false;
-    const std::string eleve = nom.substr(1, nom.size() - fin.size() - 1);
-    return NomFichierEleveValide(eleve) && CheminVerrou(eleve) == nom && EstFichierOrdinaire(chemin);
+bool EstNomVerrouEleve(const std::string& nom) {
+    std::string eleve;
+    return NomVerrou(nom, eleve) && NomFichierEleveValide(eleve);
 }
+
+bool EstVerrouEleve(const fs::path& chemin) {
+    return EstNomVerrouEleve(chemin.filename().string()) && EstFichierOrdinaire(chemin);
+}
+
+// The files that the writes of a group folder name: a pupil's file, or the
+// lock file of his name (a write stopped while it made one leaves its
+// temporary file).
+bool EstNomEcritDansGroupe(const std::string& nom) { return NomFichierEleveValide(nom) || EstNomVerrouEleve(nom); }
 
 // The entries of the folder whose name `garde` keeps; false when the folder
 // cannot be listed whole.
@@ -333,7 +339,7 @@ bool PrepareDossierGroupe(const std::string& dossierGroupe) {
     if (!fs::exists(fs::symlink_status(dossier, erreur))) CreeDossierPartage(dossier.string());
     // A link would lead the pupils' files out of the pupils' folder.
     if (!fs::is_directory(fs::symlink_status(dossier, erreur))) return false;
-    SupprimeTemporairesPerimes(dossierGroupe, NomFichierEleveValide);
+    SupprimeTemporairesPerimes(dossierGroupe, EstNomEcritDansGroupe);
     return true;
 }
 

@@ -86,7 +86,9 @@ void SupprimeTemporairesDonnees(const std::string& dossierDonnees) {
                                            "activite.5qb", "activite.6qb", "activite.7qb", "activite.8qb",
                                            "activite.9qb", "sequence.qob", "defaut",       "defaut1",
                                            "motpasse"};
-        const std::string minuscules = Minuscules(nom);
+        // A lock file's own leftovers too: one is made under a temporary name.
+        std::string verrouille;
+        const std::string minuscules = Minuscules(NomVerrou(nom, verrouille) ? verrouille : nom);
         return std::any_of(std::begin(noms), std::end(noms), [&](const char* n) { return minuscules == n; });
     };
     SupprimeTemporairesPerimes(dossierDonnees, fichierDonnees);

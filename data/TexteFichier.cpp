@@ -394,6 +394,14 @@ std::string CheminVerrou(const std::string& chemin) {
     return chemin.substr(0, debutNom) + "." + chemin.substr(debutNom) + "-verrou";
 }
 
+bool NomVerrou(const std::string& nom, std::string& nomFichier) {
+    const std::string fin = "-verrou";
+    if (nom.size() <= fin.size() + 1 || nom[0] != '.' || nom.compare(nom.size() - fin.size(), fin.size(), fin) != 0)
+        return false;
+    nomFichier = nom.substr(1, nom.size() - fin.size() - 1);
+    return true;
+}
+
 namespace {
 
 // A lock file holds no data: every account that can write the folder may

@@ -205,6 +205,9 @@ private:
 
 // The lock file of the file at chemin.
 std::string CheminVerrou(const std::string& chemin);
+// Whether a file name is a lock file's name; nomFichier is then the name of
+// the file it locks.
+bool NomVerrou(const std::string& nom, std::string& nomFichier);
 
 // Replaces the file at chemin, holding its lock meanwhile. A content longer
 // than tailleMax, the bound its reader takes, is refused and nothing is

@@ -64,10 +64,10 @@ TEST_F(Depart, FileNamesMatchWithoutLetterCase) {
 TEST_F(Depart, TheStartRemovesOnlyOldLeftoversOfTheDataFilesWrites) {
     test::CopieDonnees donnees;
     const QStringList perimes = {"defaut.aB3xYz", "DEFAUT1.000000", "Activite.2QB.Zz9aa0", "motpasse.abcdef",
-                                 "sequence.qob.xyzxyz"};
+                                 "sequence.qob.xyzxyz", ".motpasse-verrou.q1W2e3"};
     const QStringList restent = {"sequence.qob.recent",  // young: a write in course may own it
                                  "mots.dic.abcdef",      // no file the program writes
-                                 "notes.txt.abcdef", ".defaut-verrou", "defaut.lien00"};
+                                 "notes.txt.abcdef", ".defaut-verrou", ".notes-verrou.abcdef", "defaut.lien00"};
     for (const QString& nom : perimes + restent) {
         if (nom == "defaut.lien00") {
             ASSERT_TRUE(QFile::link(donnees.chemin() + "/activite.1QB", donnees.chemin() + "/" + nom));

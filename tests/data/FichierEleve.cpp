@@ -611,18 +611,21 @@ TEST_F(FichierEleve, PupilCountTakesOnlyTheNamesThePupilFileCoderMakes) {
 TEST_F(FichierEleve, PreparingAGroupFolderRemovesOnlyTheProgramsStaleTemporaries) {
     dossier_.Ecrit("dehors", "garde");
     dossier_.Ecrit("g/JEAB8DUP.EGK", "x");
-    const QStringList restent = {"JEAB8DUP.EGK",
+    const QStringList restent = {".JEAB8DUP.EGK-verrou",  // the lock of a name is kept
+                                 "JEAB8DUP.EGK",
                                  "JEAB8DUP.EGK.abc",      // not the program's suffix
                                  "JEAB8DUP.EGK.abcdef",   // a folder
                                  "LEABMBA.AXF.lien00",    // a link: the file it leads to stays
                                  "LEABMBA.AXF.recent",    // young: a write in course may own it
                                  "notes.txt.abcdef"};     // not a pupil file's temporary
-    for (const char* perime : {"JEAB8DUP.EGK.aB3xYz", "LEABMBA.AXF.000000"}) dossier_.Ecrit(QString("g/") + perime, "x");
+    for (const char* perime : {"JEAB8DUP.EGK.aB3xYz", "LEABMBA.AXF.000000", ".LEABMBA.AXF-verrou.Zz9aa0"})
+        dossier_.Ecrit(QString("g/") + perime, "x");
+    dossier_.Ecrit("g/.JEAB8DUP.EGK-verrou", "");
     dossier_.Ecrit("g/JEAB8DUP.EGK.abc", "x");
     dossier_.Ecrit("g/notes.txt.abcdef", "x");
     QDir().mkpath(dossier_.chemin("g/JEAB8DUP.EGK.abcdef"));
     QFile::link(dossier_.chemin("dehors"), dossier_.chemin("g/LEABMBA.AXF.lien00"));
-    const auto entrees = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
+    const auto entrees = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden;
     for (const QString& nom : QDir(dossier_.chemin("g")).entryList(entrees)) test::Vieillit(dossier_.chemin("g/" + nom), 2 * 3600);
     dossier_.Ecrit("g/LEABMBA.AXF.recent", "x");
     EXPECT_TRUE(PrepareDossierGroupe(Chemin("g/")));
