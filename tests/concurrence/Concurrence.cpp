@@ -338,32 +338,22 @@ TEST_F(Concurrence, EveryRewriteWaitsWhileAnotherCopyHoldsTheLock) {
     for (const Reecriture& reecriture : kReecritures) {
         const std::string chemin = dossiers_.Donnees() + reecriture.nom;
         // The copy starts before the lock is taken, so that it shares nothing of it.
-        int depart[2];
-        ASSERT_EQ(::pipe(depart), 0);
-        const pid_t copie = ::fork();
-        if (copie == 0) {
-            char rien = 0;
-            ::close(depart[1]);
-            while (::read(depart[0], &rien, 1) < 0) {
-            }
-            ::_exit(reecriture.ecrit() ? 0 : 1);
-        }
-        ASSERT_GT(copie, 0);
-        ::close(depart[0]);
+        test::CopieRetenue copie([&reecriture] { return reecriture.ecrit() ? 0 : 1; });
+        ASSERT_GT(copie.Pid(), 0);
         auto verrou = std::make_unique<Verrou>(chemin);
         ASSERT_TRUE(verrou->Tenu());
-        ::close(depart[1]);
+        copie.Lance();
         bool attend = false, finie = false;
         int statut = 0;
         const auto limite = Horloge::now() + std::chrono::seconds(10);
         while (!attend && !finie && Horloge::now() < limite) {
-            attend = AttendUnVerrou(copie, chemin);
-            finie = ::waitpid(copie, &statut, WNOHANG) == copie;
+            attend = AttendUnVerrou(copie.Pid(), chemin);
+            finie = copie.Finie(statut);
         }
         EXPECT_TRUE(attend) << reecriture.quoi << (finie ? ": written without the lock" : ": neither waits nor ends");
         EXPECT_EQ(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
         verrou.reset();
-        if (!finie) finie = test::AttendEnfant(copie, statut, std::chrono::seconds(10));
+        if (!finie) finie = copie.Attend(statut, std::chrono::seconds(10));
         EXPECT_TRUE(finie && WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << reecriture.quoi;
         EXPECT_NE(Lit(chemin).find("ATTENTE"), std::string::npos) << reecriture.quoi;
     }

@@ -804,33 +804,25 @@ TEST_F(FichierEleve, ACopyWaitingForTheNamesLockNeverReplacesTheFileMadeMeanwhil
     FixeAttenteVerrou(std::chrono::seconds(30));
     const std::string chemin = Chemin("JEAB8DUP.EGK");
     // The copy starts before the lock is taken, so that it shares nothing of it.
-    int depart[2];
-    ASSERT_EQ(::pipe(depart), 0);
-    const pid_t copie = ::fork();
-    if (copie == 0) {
-        char rien = 0;
-        ::close(depart[1]);
-        while (::read(depart[0], &rien, 1) < 0) {
-        }
+    test::CopieRetenue copie([&chemin] {
         const test::SansRenommageExclusifNiLien systeme;
-        ::_exit(CodeCreation(EcritNouveauFichierEleveSansMessage(chemin)));
-    }
-    ASSERT_GT(copie, 0);
-    ::close(depart[0]);
+        return CodeCreation(EcritNouveauFichierEleveSansMessage(chemin));
+    });
+    ASSERT_GT(copie.Pid(), 0);
     auto verrou = std::make_unique<Verrou>(chemin);
     ASSERT_TRUE(verrou->Tenu());
-    ::close(depart[1]);
+    copie.Lance();
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int statut = 0;
     bool attend = false, finie = false;
     while (!attend && !finie && std::chrono::steady_clock::now() < limite) {
-        attend = AOuvert(copie, CheminVerrou(chemin));
-        finie = ::waitpid(copie, &statut, WNOHANG) == copie;
+        attend = AOuvert(copie.Pid(), CheminVerrou(chemin));
+        finie = copie.Finie(statut);
     }
     EXPECT_TRUE(attend) << (finie ? "it made the file without the lock" : "it never opened the lock file");
     dossier_.Ecrit("JEAB8DUP.EGK", "homonyme");
     verrou.reset();
-    if (!finie) finie = test::AttendEnfant(copie, statut, std::chrono::seconds(30));
+    if (!finie) finie = copie.Attend(statut, std::chrono::seconds(30));
     EXPECT_TRUE(finie && WIFEXITED(statut)) << "killed at its time limit";
     EXPECT_EQ(WEXITSTATUS(statut), 2) << "not told the name is taken";
     EXPECT_EQ(dossier_.Lit("JEAB8DUP.EGK"), "homonyme");

@@ -138,6 +138,45 @@ bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite) {
     return false;
 }
 
+CopieRetenue::CopieRetenue(const std::function<int()>& travail) {
+    int depart[2];
+    if (::pipe2(depart, O_CLOEXEC) != 0) return;
+    processus_ = ::fork();
+    if (processus_ == 0) {
+        ::close(depart[1]);
+        char rien = 0;
+        while (::read(depart[0], &rien, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(travail());
+    }
+    ::close(depart[0]);
+    if (processus_ < 0) ::close(depart[1]);
+    else depart_ = depart[1];
+}
+
+CopieRetenue::~CopieRetenue() {
+    Lance();
+    int statut = 0;
+    if (processus_ > 0 && !attendue_) AttendEnfant(processus_, statut, std::chrono::milliseconds(0));
+}
+
+void CopieRetenue::Lance() {
+    if (depart_ >= 0) ::close(depart_);
+    depart_ = -1;
+}
+
+bool CopieRetenue::Attend(int& statut, std::chrono::milliseconds limite) {
+    if (processus_ <= 0 || attendue_) return attendue_;
+    attendue_ = true;
+    return AttendEnfant(processus_, statut, limite);
+}
+
+bool CopieRetenue::Finie(int& statut) {
+    if (processus_ <= 0 || attendue_) return attendue_;
+    attendue_ = ::waitpid(processus_, &statut, WNOHANG) == processus_;
+    return attendue_;
+}
+
 std::optional<std::vector<std::string>> CommeCompteOrdinaire(
     const std::function<std::vector<std::string>()>& corps, std::chrono::milliseconds limite) {
     // Looked up before the fork: the child does nothing but its work and

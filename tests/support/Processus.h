@@ -25,6 +25,29 @@ std::vector<int> EnProcessus(int nombre, const std::function<int(int rang)>& cor
 // `statut`.
 bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite);
 
+// A forked child held back until Lance(): made before the parent takes
+// what it must not share with it (a lock), then let go to run `travail`,
+// whose return is its exit code. A child not waited for is killed with the
+// object.
+class CopieRetenue {
+public:
+    explicit CopieRetenue(const std::function<int()>& travail);
+    ~CopieRetenue();
+    CopieRetenue(const CopieRetenue&) = delete;
+    CopieRetenue& operator=(const CopieRetenue&) = delete;
+    pid_t Pid() const { return processus_; }
+    void Lance();
+    // Its end, waited for at most `limite` (AttendEnfant).
+    bool Attend(int& statut, std::chrono::milliseconds limite);
+    // Whether it has ended, without waiting; its wait status in `statut`.
+    bool Finie(int& statut);
+
+private:
+    pid_t processus_ = -1;
+    int depart_ = -1;  // closing it lets the child go
+    bool attendue_ = false;
+};
+
 // Runs corps in a forked child as an account of the school runs the program:
 // root reads and writes whatever the rights of a file say, so a child of
 // root first gives it up for the ids of the account "nobody". Returns the
