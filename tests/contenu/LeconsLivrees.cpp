@@ -786,7 +786,7 @@ const struct {
     {"Mon (nounours) est tout doux.", {"pomme"}},
     {"Le (chien) sort de son panier.", {"poire"}},
     {"La (poule) aime les graines de maïs.", {"poisson"}},
-    {"Le (chien) a une tache marron autour de l'œil.", {"chameau"}},
+    {"Le (chien) a une tache autour de l'œil.", {"chameau"}},
     {"Le (cochon) aime les épluchures de légumes.", {"poisson"}},
     {"Le (cuisinier) prépare une salade de fruits.", {"barbe"}},
     {"Le (chat) sort d'un grand sac.", {"pomme", "guitare", "cuillère"}},
