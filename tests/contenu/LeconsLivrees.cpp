@@ -296,20 +296,27 @@ const std::map<std::string, std::string> kDessinsDAutresChoses = {
     {"magicien", "le sorcier au chapeau pointu et au bâton"},
 };
 
-TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
+// Fails for every word of the lessons of those activities whose drawing is
+// one of `dessins`, saying what the drawing shows.
+void VerifieQuAucuneLeconNeMontre(const std::map<std::string, std::string>& dessins, const std::set<int>& activites) {
     RemetEtatAZero();
     ASSERT_TRUE(ChargeDictionnairesLivres());
     Etat().Determinants = TableDeterminants();
     const auto manifeste = Manifeste();
     for (const LeconMontree& l : LeconsMontrees()) {
+        if (activites.count(l.activite) == 0) continue;
         for (const auto& mot : l.mots) {
-            const auto autreChose = kDessinsDAutresChoses.find(MotDuManifeste(manifeste, mot.numero));
-            if (autreChose != kDessinsDAutresChoses.end())
+            const auto dessin = dessins.find(MotDuManifeste(manifeste, mot.numero));
+            if (dessin != dessins.end())
                 ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
-                              << " » montre " << autreChose->second;
+                              << " » montre " << dessin->second;
         }
     }
     RemetEtatAZero();
+}
+
+TEST(LeconsLivrees, NoLessonShowsAWordWhoseDrawingIsOfAnotherObject) {
+    VerifieQuAucuneLeconNeMontre(kDessinsDAutresChoses, {1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 // Words whose drawing a pupil names by another word, with what it shows: the
@@ -326,21 +333,7 @@ const std::map<std::string, std::string> kDessinsNommesAutrement = {
 };
 
 TEST(LeconsLivrees, NoLessonAsksForAWordThatItsDrawingNamesOtherwise) {
-    RemetEtatAZero();
-    ASSERT_TRUE(ChargeDictionnairesLivres());
-    Etat().Determinants = TableDeterminants();
-    const auto manifeste = Manifeste();
-    const std::set<int> activitesParLeDessin = {1, 2, 3, 4, 8, 9};
-    for (const LeconMontree& l : LeconsMontrees()) {
-        if (activitesParLeDessin.count(l.activite) == 0) continue;
-        for (const auto& mot : l.mots) {
-            const auto autreNom = kDessinsNommesAutrement.find(MotDuManifeste(manifeste, mot.numero));
-            if (autreNom != kDessinsNommesAutrement.end())
-                ADD_FAILURE() << "activité " << l.activite << ", leçon " << l.lecon << " : « " << VersUtf8(mot.mot)
-                              << " » montre " << autreNom->second;
-        }
-    }
-    RemetEtatAZero();
+    VerifieQuAucuneLeconNeMontre(kDessinsNommesAutrement, {1, 2, 3, 4, 8, 9});
 }
 
 // Drawings that a pupil may name by another word that lacks the sound of an
