@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "app/Ecrans.h"
-#include "data/TexteFichier.h"
 #include "app/depart.h"
+#include "data/TexteFichier.h"
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {

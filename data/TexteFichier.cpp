@@ -207,15 +207,13 @@ Creation NomLibre(int dossier, const std::string& nom) {
     return errno == ENOENT ? Creation::Creee : Creation::Echec;
 }
 
-// Gives the temporary file the final name (chemin) unless that name
-// exists: renamed without replacing, or, where the file system cannot,
-// linked (a link never replaces either) and unlinked; where it can do
-// neither (some network and FUSE mounts), renamed while the name's lock is
-// held, once the name is seen free: every copy that names a new file this
-// way holds it, and one that stops meanwhile leaves no entry at the name,
-// only its temporary file.
-Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom,
-                            const std::string& chemin) {
+// Gives the temporary file the name unless an entry has it: renamed
+// without replacing, or, where the file system cannot, linked (a link never
+// replaces either) and unlinked. Echec with `sansLien` set where it can do
+// neither (some network and FUSE mounts, FAT); errno tells an Echec.
+Creation RenommeOuLieSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom,
+                                   bool& sansLien) {
+    sansLien = false;
     if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0) return Creation::Creee;
     if (errno == EEXIST) return Creation::NomPris;
     if (!NonPrisEnCharge(errno)) return Creation::Echec;
@@ -225,9 +223,23 @@ Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const st
         ::unlinkat(dossier, temporaire.c_str(), 0);
         return Creation::Creee;
     }
-    if (erreur == EEXIST) return Creation::NomPris;
     // A file system without hard links refuses them with EPERM.
-    if (erreur != EPERM && !NonPrisEnCharge(erreur)) return Creation::Echec;
+    sansLien = erreur == EPERM || NonPrisEnCharge(erreur);
+    errno = erreur;
+    return erreur == EEXIST ? Creation::NomPris : Creation::Echec;
+}
+
+// Gives the temporary file the final name (chemin) unless that name
+// exists, as RenommeOuLieSansRemplacer does; where the file system can
+// neither rename without replacing nor link, renamed while the name's lock
+// is held, once the name is seen free: every copy that names a new file
+// this way holds it, and one that stops meanwhile leaves no entry at the
+// name, only its temporary file.
+Creation NommeSansRemplacer(int dossier, const std::string& temporaire, const std::string& nom,
+                            const std::string& chemin) {
+    bool sansLien = false;
+    const Creation creation = RenommeOuLieSansRemplacer(dossier, temporaire, nom, sansLien);
+    if (!sansLien) return creation;
     // A name seen taken needs no lock: no lock file is left for it.
     Creation libre = NomLibre(dossier, nom);
     if (libre != Creation::Creee) return libre;
@@ -414,13 +426,6 @@ constexpr std::chrono::milliseconds kPasAttenteVerrou{20};
 
 std::atomic<std::chrono::milliseconds::rep> attenteVerrou{kAttenteVerrou.count()};
 
-// Whether the entry at chemin is the open file.
-bool MemeFichier(int fichier, const std::string& chemin) {
-    struct stat ouvert {}, entree {};
-    return ::fstat(fichier, &ouvert) == 0 && ::lstat(chemin.c_str(), &entree) == 0 &&
-           ouvert.st_dev == entree.st_dev && ouvert.st_ino == entree.st_ino;
-}
-
 // A new lock file, open: made under a temporary name and its mode set
 // before it takes its name, and only where no entry has it, so that no
 // account ever finds it at its maker's umask. -1 with errno EEXIST when
@@ -437,19 +442,12 @@ int CreeFichierVerrou(const std::string& verrou, int options) {
     if (!fichier.Ouvert()) return -1;
     // A file system that keeps no modes (a FAT key) refuses it: no failure.
     ::fchmod(fichier.get(), kModeVerrou);
-    if (::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, verrou.c_str(), RENAME_NOREPLACE) == 0)
-        return fichier.Relache();
-    int erreur = errno;
-    bool place = false;
-    if (NonPrisEnCharge(erreur)) {
-        // A link never replaces either; one reported failed may have been made.
-        place = ::link(temporaire.c_str(), verrou.c_str()) == 0;
-        erreur = errno;
-        place = place || MemeFichier(fichier.get(), verrou);
-    }
+    bool sansLien = false;
+    const Creation creation = RenommeOuLieSansRemplacer(AT_FDCWD, temporaire, verrou, sansLien);
+    if (creation == Creation::Creee) return fichier.Relache();
+    const int erreur = creation == Creation::NomPris ? EEXIST : errno;
     ::unlink(temporaire.c_str());
-    if (place) return fichier.Relache();
-    if (erreur == EPERM || NonPrisEnCharge(erreur)) {
+    if (sansLien) {
         // Neither can be done where files keep no mode of their own (FAT,
         // a share without Unix permissions): made at its name at once.
         fichier.Remplace(::open(verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | options, kModeVerrou));
