@@ -131,17 +131,6 @@ Descripteur OuvreDossier(const std::string& dossier, LienDossier lien) {
     return Descripteur(::open(CheminSysteme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | sansLien));
 }
 
-bool EcritTout(int fichier, const std::string& contenu) {
-    std::size_t ecrits = 0;
-    while (ecrits < contenu.size()) {
-        const ssize_t n = ::write(fichier, contenu.data() + ecrits, contenu.size() - ecrits);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        ecrits += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The permission bits the file gets: those a replaced regular file had;
 // for a new file, reading and writing for the accounts its folder is open
 // to, whatever the umask (several accounts share the folders). False when
@@ -256,6 +245,17 @@ bool Descripteur::Ferme() {
     const int descripteur = descripteur_;
     descripteur_ = -1;
     return descripteur < 0 || ::close(descripteur) == 0;
+}
+
+bool EcritTout(int fichier, const std::string& contenu) {
+    std::size_t ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const ssize_t n = ::write(fichier, contenu.data() + ecrits, contenu.size() - ecrits);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ecrits += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // ---- Reading

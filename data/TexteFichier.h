@@ -60,6 +60,10 @@ private:
     int descripteur_;
 };
 
+// Writes the whole text, again after a short write or a signal; false when
+// a write fails.
+bool EcritTout(int fichier, const std::string& contenu);
+
 // ---- Reading
 
 // The most a reader takes of a file: a pupil, settings, password or

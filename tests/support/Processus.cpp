@@ -24,7 +24,7 @@ using Horloge = std::chrono::steady_clock;
 [[noreturn]] void Enfant(int rang, const std::function<int(int)>& corps, int depart) {
     char rien = 0;
     // The parent closes its end once every child is there: all start together.
-    while (::read(depart, &rien, 1) < 0) {
+    while (::read(depart, &rien, 1) < 0 && errno == EINTR) {
     }
     int retour = 255;
     // Nothing may leave the child but its end: an exception would carry it
@@ -46,17 +46,6 @@ bool AttendFermeture(int fin, Horloge::time_point limite) {
         pollfd attente{fin, POLLIN, 0};
         if (::poll(&attente, 1, static_cast<int>(reste)) > 0 && ::read(fin, &rien, 1) == 0) return true;
     }
-}
-
-bool EcritTout(int tube, const std::string& texte) {
-    std::size_t ecrits = 0;
-    while (ecrits < texte.size()) {
-        const ssize_t n = ::write(tube, texte.data() + ecrits, texte.size() - ecrits);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        ecrits += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Each text as its length, ":" and its bytes.
@@ -144,10 +133,7 @@ CopieRetenue::CopieRetenue(const std::function<int()>& travail) {
     processus_ = ::fork();
     if (processus_ == 0) {
         ::close(depart[1]);
-        char rien = 0;
-        while (::read(depart[0], &rien, 1) < 0 && errno == EINTR) {
-        }
-        ::_exit(travail());
+        Enfant(0, [&travail](int) { return travail(); }, depart[0]);
     }
     ::close(depart[0]);
     if (processus_ < 0) ::close(depart[1]);

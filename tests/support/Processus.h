@@ -27,8 +27,8 @@ bool AttendEnfant(pid_t enfant, int& statut, std::chrono::milliseconds limite);
 
 // A forked child held back until Lance(): made before the parent takes
 // what it must not share with it (a lock), then let go to run `travail`,
-// whose return is its exit code. A child not waited for is killed with the
-// object.
+// whose return is its exit code (255 when it throws). A child not waited
+// for is killed with the object.
 class CopieRetenue {
 public:
     explicit CopieRetenue(const std::function<int()>& travail);
